@@ -1,0 +1,19 @@
+// The whole picture: axes, angle wedge, circles, pointers, dots, sum curve
+// and projection line, painted from the settings alone.
+#pragma once
+
+#include "basics.h"
+#include "drawing_surface.h"
+
+namespace wavemix {
+
+// Paints the complete picture for `settings` on `surface`, whose size is the
+// plot area's.
+void PaintScene(DrawingSurface& surface, const PlotSettings& settings);
+
+// A new white surface of width x height with the picture painted on it.
+// `trace`, when given, records every operation of the painting.
+DrawingSurface PaintPicture(int width, int height, const PlotSettings& settings,
+                            OperationTrace* trace = nullptr);
+
+}  // namespace wavemix

@@ -1,0 +1,45 @@
+// The per-picture table of term amplitudes, frequencies and pointer tips.
+#pragma once
+
+#include <array>
+#include <cassert>
+
+#include "basics.h"
+
+namespace wavemix {
+
+// An array of doubles indexed from 1, as the term numbers are.
+template <int Size>
+class OneBasedArray {
+public:
+    double& operator[](int k) {
+        assert(k >= 1 && k <= Size);
+        return values_[k - 1];
+    }
+    double operator[](int k) const {
+        assert(k >= 1 && k <= Size);
+        return values_[k - 1];
+    }
+
+private:
+    std::array<double, Size> values_;
+};
+
+inline constexpr int kTermTableSize = 20;
+
+// Entries are deliberately left uninitialised: every entry that is read has
+// been written earlier in the same picture, and memcheck flags any that is not.
+// Term 1, the fundamental (amplitude 1, frequency 1), is implied and never
+// stored in Amplitude or Frequency.
+struct TermTable {
+    OneBasedArray<kTermTableSize> Amplitude;
+    OneBasedArray<kTermTableSize> Frequency;
+    OneBasedArray<kTermTableSize> TipY;
+    OneBasedArray<kTermTableSize> TipX;
+};
+
+// Writes Frequency[k] and Amplitude[k] for k = 2..n by the rule of `type`.
+// A type outside 0..10 or n < 2 writes nothing.
+void FillTermTable(FunctionType type, int n, TermTable& table);
+
+}  // namespace wavemix
