@@ -61,7 +61,8 @@ void DrawingSurface::SetBrushColor(Color color) {
 }
 
 void DrawingSurface::SetBrushStyle(BrushStyle style) {
-    if (trace_) Record(style == BrushStyle::bsSolid ? "SetBrushStyle bsSolid" : "SetBrushStyle bsClear");
+    if (trace_)
+        Record(style == BrushStyle::bsSolid ? "SetBrushStyle bsSolid" : "SetBrushStyle bsClear");
     state_.brushStyle = style;
     if (style == BrushStyle::bsClear) {
         state_.brushColor = clWhite;
@@ -92,8 +93,8 @@ void DrawingSurface::LineTo(int x, int y) {
 
 void DrawingSurface::Ellipse(int x1, int y1, int x2, int y2) {
     if (trace_) Record("Ellipse" + Numbers({x1, y1, x2, y2}));
-    RasterEllipse(View(), std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                  std::max(y1, y2), state_.penPixel, BrushFill());
+    RasterEllipse(View(), std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+                  state_.penPixel, BrushFill());
 }
 
 void DrawingSurface::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -128,8 +129,7 @@ void DrawingSurface::Draw(int x, int y, const DrawingSurface& source) {
         std::min<long long>(height_, static_cast<long long>(y) + source.height_);
     if (left >= right || top >= bottom) return;
     for (long long row = top; row < bottom; ++row) {
-        const std::uint32_t* from =
-            source.pixels_.data() + (row - y) * source.width_ + (left - x);
+        const std::uint32_t* from = source.pixels_.data() + (row - y) * source.width_ + (left - x);
         std::copy(from, from + (right - left), pixels_.data() + row * width_ + left);
     }
 }

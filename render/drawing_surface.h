@@ -19,7 +19,7 @@ enum class BrushStyle { bsSolid, bsClear };
 using OperationTrace = std::vector<std::string>;
 
 class DrawingSurface {
-public:
+  public:
     // A white surface; a zero width or height is valid and draws nothing.
     DrawingSurface(int width, int height);
 
@@ -62,7 +62,7 @@ public:
 
     Point CurrentPosition() const { return state_.position; }
 
-private:
+  private:
     struct State {
         Color penColor = clBlack;
         Color brushColor = clWhite;

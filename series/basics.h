@@ -17,9 +17,9 @@ using FunctionType = int;
 
 // The settings that one picture is painted from.
 struct PlotSettings {
-    double angle = 0;  // degrees, a whole number from 0 to 720
+    double angle = 0;   // degrees, a whole number from 0 to 720
     int termCount = 2;  // n, 2 to 16
-    int radius = 70;  // R in pixels, 40 to 100
+    int radius = 70;    // R in pixels, 40 to 100
     FunctionType functionType = 2;
     bool showCurve = false;
 };

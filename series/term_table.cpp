@@ -9,23 +9,36 @@ struct TermRule {
     bool negative;
 };
 
-bool IsEven(int k) { return k % 2 == 0; }
+bool IsEven(int k) {
+    return k % 2 == 0;
+}
 
 // The eleven series; k >= 2 is the term number. The sign follows the parity
 // of k, not of the frequency.
 TermRule RuleFor(FunctionType type, int k) {
     switch (type) {
-        case 0: return {k, 1, false};
-        case 1: return {2 * k - 1, 1, false};
-        case 2: return {k, k, false};
-        case 3: return {2 * k - 2, 2 * k - 2, !IsEven(k)};
-        case 4: return {k, k, IsEven(k)};
-        case 5: return {2 * k - 2, k, IsEven(k)};
-        case 6: return {2 * k - 1, 2 * k - 1, false};
-        case 7: return {2 * k - 1, k, false};
-        case 8: return {k, 2 * k - 1, false};
-        case 9: return {2 * k - 1, (2 * k - 1) * (2 * k - 1), IsEven(k)};
-        default: return {k, k * k, false};  // type 10
+        case 0:
+            return {k, 1, false};
+        case 1:
+            return {2 * k - 1, 1, false};
+        case 2:
+            return {k, k, false};
+        case 3:
+            return {2 * k - 2, 2 * k - 2, !IsEven(k)};
+        case 4:
+            return {k, k, IsEven(k)};
+        case 5:
+            return {2 * k - 2, k, IsEven(k)};
+        case 6:
+            return {2 * k - 1, 2 * k - 1, false};
+        case 7:
+            return {2 * k - 1, k, false};
+        case 8:
+            return {k, 2 * k - 1, false};
+        case 9:
+            return {2 * k - 1, (2 * k - 1) * (2 * k - 1), IsEven(k)};
+        default:
+            return {k, k * k, false};  // type 10
     }
 }
 

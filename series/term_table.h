@@ -11,7 +11,7 @@ namespace wavemix {
 // An array of doubles indexed from 1, as the term numbers are.
 template <int Size>
 class OneBasedArray {
-public:
+  public:
     double& operator[](int k) {
         assert(k >= 1 && k <= Size);
         return values_[k - 1];
@@ -21,7 +21,7 @@ public:
         return values_[k - 1];
     }
 
-private:
+  private:
     std::array<double, Size> values_;
 };
 
