@@ -1,6 +1,8 @@
 #include "extended_trig.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace wavemix {
 namespace {
@@ -19,6 +21,9 @@ constexpr long double kTwoOverPi = 0xa2f9836e4e44152ap-64L;
 constexpr long double kPiOver2Hi = 0xc90fdaa22168c000p-63L;
 constexpr long double kPiOver2Mid = 0x8d313198a2e03000p-117L;
 constexpr long double kPiOver2Lo = 0xe0e6894812704453p-170L;
+
+// 1.5 * 2^63: a long double of this size has no fraction bits.
+constexpr long double kRoundingShift = 0x1.8p63L;
 
 // Keeps |k| well below 2^12.
 constexpr long double kReductionLimit = 2048.0L;
@@ -56,12 +61,18 @@ constexpr long double kC20 = 1 / Factorial(20);
 struct Reduced {
     long double r;
     long double tail;
-    long quadrant;
+    int quadrant;
 };
 
-Reduced Reduce(long double x) {
-    const long k = std::lrint(x * kTwoOverPi);
-    const long double kk = static_cast<long double>(k);
+[[gnu::always_inline]] inline Reduced Reduce(long double x) {
+    // Adding 1.5 * 2^63 leaves no fraction bits, so the sum is rounded to the
+    // nearest whole number, ties to even; its low significand bits are then
+    // k in two's complement. This avoids both a call to lrintl and the
+    // control-word switch of a cast to an integer.
+    const long double shifted = x * kTwoOverPi + kRoundingShift;
+    const long double kk = shifted - kRoundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
     const long double r1 = x - kk * kPiOver2Hi;  // exact
     const long double mid = kk * kPiOver2Mid;    // exact
     const long double low = kk * kPiOver2Lo;
@@ -72,11 +83,11 @@ Reduced Reduce(long double x) {
     const long double r = r2 - low;
     // What the subtractions lost, so that the polynomial can add it back.
     const long double tail = ((r2 - r) - low) + e2;
-    return {r, tail, k & 3};
+    return {r, tail, static_cast<int>(significand & 3)};
 }
 
 // sin(r + tail) for |r| <= pi/4, |tail| tiny against r.
-long double SinKernel(long double r, long double tail) {
+[[gnu::always_inline]] inline long double SinKernel(long double r, long double tail) {
     const long double z = r * r;
     // Estrin-like split into two independent chains, which the x87 stack runs
     // side by side.
@@ -89,7 +100,7 @@ long double SinKernel(long double r, long double tail) {
 }
 
 // cos(r + tail) for |r| <= pi/4.
-long double CosKernel(long double r, long double tail) {
+[[gnu::always_inline]] inline long double CosKernel(long double r, long double tail) {
     const long double z = r * r;
     const long double z2 = z * z;
     const long double even = kC4 + z2 * (kC8 + z2 * (kC12 + z2 * (kC16 + z2 * kC20)));

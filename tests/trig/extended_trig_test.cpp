@@ -1,0 +1,150 @@
+// The fast extended sine and cosine against the C library's sinl and cosl, on
+// every argument the picture forms and on random ones of the same range.
+#include "extended_trig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "basics.h"
+
+namespace wavemix {
+namespace {
+
+// The routine may differ from sinl/cosl by this many units in the last place.
+constexpr long double kMaxUlps = 2;
+
+// One unit in the last place of a long double of the magnitude of `v`.
+long double Ulp(long double v) {
+    if (v == 0) return std::numeric_limits<long double>::denorm_min();
+    return std::ldexp(1.0L, std::ilogb(v) - (std::numeric_limits<long double>::digits - 1));
+}
+
+// Error of `got` against `want` in units of the last place of `want`.
+long double UlpError(long double got, long double want) {
+    return std::fabs(got - want) / Ulp(want);
+}
+
+// Collects the worst error over many arguments and reports the first few
+// failing ones, so that a fault does not flood the output.
+class UlpChecker {
+  public:
+    void Check(long double x) {
+        Check("SinExtended", x, SinExtended(x), sinl(x));
+        Check("CosExtended", x, CosExtended(x), cosl(x));
+    }
+
+    long double WorstUlps() const { return worst_; }
+    long count() const { return count_; }
+
+  private:
+    void Check(const char* name, long double x, long double got, long double want) {
+        ++count_;
+        const long double error = UlpError(got, want);
+        if (error > worst_) worst_ = error;
+        if (error > kMaxUlps && ++failures_ <= 10) {
+            ADD_FAILURE() << name << "(" << FormatLong(x) << ") = " << FormatLong(got) << ", want "
+                          << FormatLong(want) << " (" << static_cast<double>(error) << " ulp)";
+        }
+    }
+
+    static std::string FormatLong(long double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.21Lg", v);
+        return text;
+    }
+
+    long double worst_ = 0;
+    long count_ = 0;
+    int failures_ = 0;
+};
+
+TEST(ExtendedTrigTest, ZeroGivesExactlyZeroAndOne) {
+    EXPECT_EQ(SinExtended(0.0L), 0.0L);
+    EXPECT_EQ(CosExtended(0.0L), 1.0L);
+    EXPECT_EQ(CosExtended(-0.0L), 1.0L);
+}
+
+// Every pointer angle: (frequency * theta) * DegToRad for the frequencies of
+// all eleven series (1..31) and every whole angle of the window.
+TEST(ExtendedTrigTest, PointerAnglesMatchLibrary) {
+    UlpChecker checker;
+    for (int frequency = 1; frequency <= 31; ++frequency) {
+        for (int degrees = 0; degrees <= 720; ++degrees) {
+            const double theta = degrees;
+            checker.Check(static_cast<long double>(frequency) * theta * DegToRad);
+        }
+    }
+    std::printf("pointer angles: %ld values, worst %.3f ulp\n", checker.count(),
+                static_cast<double>(checker.WorstUlps()));
+}
+
+// Every curve column: the column angle j / scale is stored as a double, then
+// (frequency * angle) * DegToRad, for the scales of the window's plot width
+// at every radius, to the last column the curve reaches.
+TEST(ExtendedTrigTest, CurveColumnAnglesMatchLibrary) {
+    constexpr int kWidth = 1008;
+    UlpChecker checker;
+    for (int radius = 40; radius <= 100; ++radius) {
+        const double scale = static_cast<double>(kWidth - 4 * radius - 80) / 720;
+        const int lastColumn = kWidth - 4 * radius - 70;
+        for (int j = 1; j <= lastColumn; ++j) {
+            const double x = j / static_cast<long double>(scale);
+            for (int frequency = 1; frequency <= 31; ++frequency) {
+                checker.Check(static_cast<long double>(frequency) * x * DegToRad);
+            }
+        }
+    }
+    std::printf("curve columns: %ld values, worst %.3f ulp\n", checker.count(),
+                static_cast<double>(checker.WorstUlps()));
+}
+
+TEST(ExtendedTrigTest, RandomArgumentsMatchLibrary) {
+    const unsigned seed = std::random_device{}();
+    std::printf("seed %u\n", seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937_64 engine(seed);
+    std::uniform_real_distribution<long double> wide(-400.0L, 400.0L);
+    std::uniform_real_distribution<long double> small(-1e-3L, 1e-3L);
+    UlpChecker checker;
+    for (int i = 0; i < 200000; ++i) {
+        checker.Check(wide(engine));
+        checker.Check(small(engine));
+    }
+    std::printf("random: %ld values, worst %.3f ulp\n", checker.count(),
+                static_cast<double>(checker.WorstUlps()));
+}
+
+// Close to multiples of pi/2 the result is tiny (or its complement is), and a
+// short reduction would lose every bit there.
+TEST(ExtendedTrigTest, NearMultiplesOfHalfPi) {
+    UlpChecker checker;
+    const long double halfPi = 1.5707963267948966192313216916397514L;
+    for (int k = -250; k <= 250; ++k) {
+        const long double nearest = k * halfPi;
+        long double x = nearest;
+        for (int step = 0; step < 8; ++step) {
+            checker.Check(x);
+            checker.Check(-x);
+            x = std::nextafter(x, std::numeric_limits<long double>::infinity());
+        }
+    }
+    std::printf("near k*pi/2: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
+}
+
+// Arguments beyond the short reduction's range fall back to the library.
+TEST(ExtendedTrigTest, LargeAndSpecialArguments) {
+    const struct { long double x; } cases[] = {{2048.0L}, {1e6L}, {-1e6L}, {1e18L}, {0x1p70L}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(c.x));
+        EXPECT_EQ(SinExtended(c.x), sinl(c.x));
+        EXPECT_EQ(CosExtended(c.x), cosl(c.x));
+    }
+    EXPECT_TRUE(std::isnan(SinExtended(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(CosExtended(std::numeric_limits<long double>::infinity())));
+}
+
+}  // namespace
+}  // namespace wavemix
