@@ -1,12 +1,124 @@
 #include "text_renderer.h"
 
-namespace wavemix {
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <vector>
 
-// Placeholder bodies; the FreeType renderer is being written.
-int EmPixelsForPoints(int points) { return points * 96 / 72; }
-TextExtent MeasureText(std::string_view, int, std::string_view) { return {0, 0}; }
-int RenderText(PixelView, int, int, std::string_view, int, std::string_view, std::uint32_t, Fill) {
-    return 0;
+#include "font_face.h"
+#include "glyph_cache.h"
+#include "utf8_decode.h"
+
+namespace wavemix {
+namespace {
+
+struct TextLayout {
+    LineMetrics metrics{0, 0};
+    long long width = 0;
+    std::vector<const GlyphImage*> glyphs;
+};
+
+// Without a face (not even DejaVu Sans is installed) or a positive size the
+// layout is empty: the text draws nothing and has width 0.
+TextLayout LayOut(std::string_view fontName, int emPixels, std::string_view utf8) {
+    TextLayout layout;
+    FontFace* face = emPixels > 0 ? FaceForName(fontName) : nullptr;
+    if (!face) return layout;
+    layout.metrics = face->Metrics(emPixels);
+    layout.glyphs.reserve(utf8.size());
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        const GlyphImage& glyph = CachedGlyph(*face, emPixels, NextCodePoint(utf8, offset));
+        layout.glyphs.push_back(&glyph);
+        layout.width += glyph.advance;
+    }
+    return layout;
+}
+
+int SaturatedInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+void FillBox(PixelView target, long long left, long long top, long long right, long long bottom,
+             std::uint32_t pixel) {
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min<long long>(right, target.width);
+    bottom = std::min<long long>(bottom, target.height);
+    if (left >= right) return;
+    for (long long y = top; y < bottom; ++y) {
+        std::uint32_t* row = target.pixels + y * target.width;
+        std::fill(row + left, row + right, pixel);
+    }
+}
+
+// Channel by channel dst + (src − dst) × coverage / 255, rounded to nearest.
+std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned coverage) {
+    const unsigned keep = 255 - coverage;
+    std::uint32_t result = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const unsigned d = (dst >> shift) & 0xFFu;
+        const unsigned s = (src >> shift) & 0xFFu;
+        result |= ((d * keep + s * coverage + 127) / 255) << shift;
+    }
+    return result;
+}
+
+// The glyph's top-left pixel goes to (left, top); only the part on the
+// target is visited.
+void BlendGlyph(PixelView target, long long left, long long top, const GlyphImage& glyph,
+                std::uint32_t pixel) {
+    const long long x0 = std::max(left, 0LL);
+    const long long y0 = std::max(top, 0LL);
+    const long long x1 = std::min<long long>(left + glyph.width, target.width);
+    const long long y1 = std::min<long long>(top + glyph.rows, target.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (long long y = y0; y < y1; ++y) {
+        const std::uint8_t* coverage = glyph.coverage.data() + (y - top) * glyph.width;
+        std::uint32_t* row = target.pixels + y * target.width;
+        for (long long x = x0; x < x1; ++x) {
+            const unsigned c = coverage[x - left];
+            if (c == 255) {
+                row[x] = pixel | 0xFF000000u;
+            } else if (c != 0) {
+                row[x] = Blend(row[x], pixel, c);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int EmPixelsForPoints(int points) {
+    // points × 96 / 72, rounded to nearest with halves away from zero.
+    const long long scaled = static_cast<long long>(points) * 96;
+    const long long magnitude = (std::llabs(scaled) + 36) / 72;
+    return SaturatedInt(scaled < 0 ? -magnitude : magnitude);
+}
+
+TextExtent MeasureText(std::string_view fontName, int emPixels, std::string_view utf8) {
+    const TextLayout layout = LayOut(fontName, emPixels, utf8);
+    return {SaturatedInt(layout.width), layout.metrics.ascent + layout.metrics.descent};
+}
+
+int RenderText(PixelView target, int x, int y, std::string_view fontName, int emPixels,
+               std::string_view utf8, std::uint32_t textPixel, Fill background) {
+    const TextLayout layout = LayOut(fontName, emPixels, utf8);
+    // Positions are formed in 64 bits: a cell near the int limits must clip,
+    // not wrap around onto the surface.
+    const long long left = x;
+    const long long top = y;
+    if (background.enabled) {
+        FillBox(target, left, top, left + layout.width,
+                top + layout.metrics.ascent + layout.metrics.descent, background.pixel);
+    }
+    const long long baseline = top + layout.metrics.ascent;
+    long long pen = left;
+    for (const GlyphImage* glyph : layout.glyphs) {
+        BlendGlyph(target, pen + glyph->left, baseline - glyph->top, *glyph, textPixel);
+        pen += glyph->advance;
+    }
+    return SaturatedInt(layout.width);
 }
 
 }  // namespace wavemix

@@ -1,5 +1,8 @@
 // Text on our own raster, rendered with FreeType from a face found with
-// fontconfig. Faces are loaded once per process.
+// fontconfig. Faces and rendered glyphs are kept for the whole process.
+//
+// Single-threaded use only: the program draws from its one UI thread, and the
+// face registry and glyph cache behind these functions have no locks.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +13,23 @@
 namespace wavemix {
 
 // Character (em) height in pixels for a size in points at 96 pixels per inch,
-// halves away from zero: 12 for 9 points.
+// halves away from zero: 12 for 9 points. The screen's own resolution is not
+// used, so the picture is the same on every screen.
 int EmPixelsForPoints(int points);
 
 struct TextExtent {
     int width;   // advance of the whole text
-    int height;  // height of the text cell
+    int height;  // height of the text cell: ascent + descent
 };
 
+// The face is the one named if it is installed, otherwise (and for an empty
+// name) DejaVu Sans. If DejaVu Sans is missing too, or emPixels is not
+// positive, text has no extent and draws nothing.
 TextExtent MeasureText(std::string_view fontName, int emPixels, std::string_view utf8);
 
 // Draws utf8 with the top-left of its cell at (x, y): the cell's background in
-// `background` when enabled, then the glyphs blended in `textPixel`.
+// `background` when enabled, then the glyphs blended in `textPixel` by their
+// coverage. Everything is clipped to target. Invalid UTF-8 draws U+FFFD.
 // Returns the text's advance width.
 int RenderText(PixelView target, int x, int y, std::string_view fontName, int emPixels,
                std::string_view utf8, std::uint32_t textPixel, Fill background);
