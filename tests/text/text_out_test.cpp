@@ -165,6 +165,25 @@ TEST(TextOut, MovesTheCurrentPositionByTheSumOfTheAdvances) {
     }
 }
 
+TEST(TextOut, PiecesDrawnAtTheCurrentPositionJoinSeamlessly) {
+    // The width that moves the position must be the one the glyphs are laid
+    // out with, boxes included.
+    DrawingSurface whole(80, 30);
+    whole.SetFontSize(kLabelPoints);
+    whole.SetBrushColor(clYellow);
+    whole.TextOut(7, 9, "720°");
+
+    DrawingSurface pieces(80, 30);
+    pieces.SetFontSize(kLabelPoints);
+    pieces.SetBrushColor(clYellow);
+    pieces.MoveTo(7, 9);
+    for (const char* piece : {"7", "2", "0", "°"}) {
+        pieces.TextOut(pieces.CurrentPosition().x, 9, piece);
+    }
+    EXPECT_EQ(PixelsOf(pieces), PixelsOf(whole));
+    EXPECT_EQ(pieces.CurrentPosition().x, whole.CurrentPosition().x);
+}
+
 TEST(TextOut, LabelsAreGreyBlendsInsideTheirCell) {
     bool anyPartialCoverage = false;
     for (const char* label : kLabels) {
