@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -116,7 +117,10 @@ void DrawingSurface::TextOut(int x, int y, std::string_view text) {
     if (trace_) Record("TextOut" + Numbers({x, y}) + " " + std::string(text));
     const int advance = RenderText(View(), x, y, FontName(), EmPixelsForPoints(state_.fontPoints),
                                    text, ToPixel(clWindowText), BrushFill());
-    state_.position = {x + advance, y};
+    // Text far out at the right edge of the coordinate range keeps the
+    // position at the range's end rather than wrapping around.
+    const long long end = static_cast<long long>(x) + advance;
+    state_.position = {static_cast<int>(std::min<long long>(end, INT_MAX)), y};
 }
 
 void DrawingSurface::Draw(int x, int y, const DrawingSurface& source) {

@@ -275,14 +275,13 @@ TEST(TextOut, FarOffTheSurfaceDrawsNothing) {
         EXPECT_EQ(surface.CurrentPosition().x, at.x + width);
     }
 
-    // Near INT_MAX, straight to the renderer: the surface's current position
-    // x + width would not fit in an int.
-    std::vector<std::uint32_t> pixels(50 * 30, kWhitePixel);
-    const PixelView view{pixels.data(), 50, 30};
-    EXPECT_EQ(RenderText(view, INT_MAX - 3, INT_MAX, "", kLabelEm, "720°", ToPixel(clBlack),
-                         {true, kYellowPixel}),
-              width);
-    EXPECT_EQ(pixels, std::vector<std::uint32_t>(50 * 30, kWhitePixel));
+    // Near INT_MAX, x + width does not fit in an int: the current position
+    // stops at the end of the coordinate range.
+    DrawingSurface surface(50, 30);
+    surface.SetFontSize(kLabelPoints);
+    surface.TextOut(INT_MAX - 3, INT_MAX, "720°");
+    EXPECT_EQ(CountNot(surface, kWhitePixel), 0);
+    EXPECT_EQ(surface.CurrentPosition().x, INT_MAX);
 }
 
 TEST(TextOut, DegenerateSurfacesAndSizesDrawNothing) {
