@@ -1,6 +1,227 @@
 #include "uwavemix.h"
 
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "numeric_field.h"
+#include "plot_area.h"
+#include "radio_group.h"
+#include "scene.h"
+#include "star_icon.h"
+#include "window_placement.h"
+
+using wavemix::DrawingSurface;
+using wavemix::NumericField;
+using wavemix::PlotArea;
+using wavemix::PlotSettings;
+using wavemix::RadioGroup;
+
+namespace {
+
+constexpr QSize kClientSize(1008, 707);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kLightGrey(0xF0, 0xF0, 0xF0);
+constexpr int kTimer1IntervalMs = 5;
+constexpr double kMaxAngle = 720;
+
+// Verdana at 12 pixels, or DejaVu Sans where Verdana is missing, as the
+// picture's own text does.
+QFont WindowFont() {
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
+                                                                   : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QWidget* MakePanel(const char* name, const QColor& color, const QRect& geometry, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* MakeLabel(const char* name, const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* label = Place(new QLabel(text, parent), name, geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
 Tphyf2::Tphyf2(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("phyf2"));
     setWindowTitle(QStringLiteral("Addition von Sinusfunktionen"));
-    setFixedSize(1008, 707);
+    // A single, fixed border: minimise and close, but no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    setFont(WindowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kLightGrey);
+    setPalette(palette);
+    setWindowIcon(QIcon(QPixmap::fromImage(wavemix::MakeStarIcon())));
+
+    CreateControls();
+    ConnectEvents();
+}
+
+void Tphyf2::CreateControls() {
+    P6 = MakePanel("P6", kWhite, QRect(QPoint(0, 0), kClientSize), this);
+    diagr = MakePanel("diagr", kWhite, QRect(0, 0, 1008, 1), P6);
+    wavemix = MakePanel("wavemix", kWhite, QRect(0, 1, 1008, 706), P6);
+    P18 = MakePanel("P18", kLightGrey, QRect(0, 564, 1008, 142), wavemix);
+    PB3 = Place(new PlotArea(wavemix), "PB3", QRect(0, 0, 1008, 564));
+
+    // Created in tab order; the labels take no focus.
+    Rx2 = Place(new NumericField(0, 720, 0, P18), "Rx2", QRect(112, 16, 57, 19));
+    CB1 =
+        Place(new QCheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1", QRect(192, 15, 129, 17));
+    const QStringList functionTypes = {
+        QStringLiteral("y = sin x + sin 2x + sin 3x + ..."),
+        QStringLiteral("y = sin x + sin 3x + sin 6x + ..."),
+        QStringLiteral("y = sin x + 1/2 sin 2x + 1/3 sin 3x + ..."),
+        QStringLiteral("y = sin x + 1/2 sin 2x - 1/4 sin 4x +- ..."),
+        QStringLiteral("y = sin x - 1/2 sin 2x + 1/3 sin 3x -+ ..."),
+        QStringLiteral("y = sin x - 1/2 sin 2x + 1/3 sin 4x -+ ..."),
+        QStringLiteral("y = sin x + 1/3 sin 3x + 1/5 sin 5x + ..."),
+        QStringLiteral("y = sin x + 1/2 sin 3x + 1/3 sin 5x + ..."),
+        QStringLiteral("y = sin x + 1/3 sin 2x + 1/5 sin 3x + ..."),
+        QStringLiteral("y = sin x - 1/3² sin 3x + 1/5² sin 5x -+ ..."),
+        QStringLiteral("y = sin x + 1/4 sin 2x + 1/9 sin 3x + ..."),
+    };
+    RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), functionTypes, 2, 2, P18), "RG2",
+                QRect(344, 8, 633, 121));
+    Rx3 = Place(new NumericField(2, 16, 2, P18), "Rx3", QRect(112, 40, 57, 19));
+    Rx4 = Place(new NumericField(40, 100, 70, P18), "Rx4", QRect(112, 64, 57, 19));
+    D10 = Place(new QPushButton(QStringLiteral("Simulation"), P18), "D10", QRect(188, 48, 137, 25));
+    L6 = MakeLabel("L6", QStringLiteral("Winkel in °"), QRect(24, 16, 68, 14), P18);
+    L5 = MakeLabel("L5", QStringLiteral("Termzahl"), QRect(24, 40, 56, 14), P18);
+    L7 = MakeLabel("L7", QStringLiteral("Radius"), QRect(24, 64, 42, 14), P18);
+
+    // Disabled until the button starts it; precise, because the coarse kind
+    // may fire up to 5% late.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+}
+
+void Tphyf2::ConnectEvents() {
+    // Only now, with every initial value in place, so that start-up reports
+    // no change and runs no repaint of its own.
+    connect(PB3, &PlotArea::Paint, this, &Tphyf2::PB3P);
+    connect(Rx2, &NumericField::Changed, this, &Tphyf2::RepaintPlot);
+    connect(Rx3, &NumericField::Changed, this, &Tphyf2::RepaintPlot);
+    connect(Rx4, &NumericField::Changed, this, &Tphyf2::RepaintPlot);
+    connect(CB1, &QCheckBox::toggled, this, &Tphyf2::RepaintPlot);
+    connect(RG2, &RadioGroup::Click, this, &Tphyf2::RepaintPlot);
+    connect(D10, &QPushButton::clicked, this, [this] { D10C(D10); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+}
+
+PlotSettings Tphyf2::ReadPlotSettings() const {
+    PlotSettings settings;
+    settings.angle = Rx2->Value();
+    settings.termCount = wavemix::RoundHalfEven(Rx3->Value());
+    settings.radius = wavemix::RoundHalfEven(Rx4->Value());
+    settings.functionType = RG2->ItemIndex();
+    settings.showCurve = CB1->isChecked();
+    return settings;
+}
+
+void Tphyf2::RepaintPlot() {
+    // repaint(), unlike update(), paints before it returns.
+    PB3->repaint();
+}
+
+void Tphyf2::PB3P(QObject*) {
+    const PlotSettings settings = ReadPlotSettings();
+    DrawingSurface surface(PB3->width(), PB3->height());
+    PB3Paintx(surface, settings);
+    // The surface's pixel words are what Format_RGB32 holds, so the image
+    // wraps them without a copy and the copy to the screen needs no conversion.
+    const QImage picture(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
+                         surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
+                         QImage::Format_RGB32);
+    QPainter painter(PB3);
+    painter.drawImage(0, 0, picture);
+}
+
+void Tphyf2::PB3Paintx(DrawingSurface& surface, const PlotSettings& settings) {
+    wavemix::PaintScene(surface, settings);
+}
+
+void Tphyf2::FormShow(QObject*) {
+    SetTimer1Enabled(false);
+    Timer1->setInterval(kTimer1IntervalMs);
+}
+
+void Tphyf2::D10C(QObject*) {
+    SetTimer1Enabled(!Timer1->isActive());
+    // The flag as it really is: a timer that failed to start leaves "Simulation".
+    D10->setText(Timer1->isActive() ? QStringLiteral("Abbruch") : QStringLiteral("Simulation"));
+}
+
+void Tphyf2::Timer1Timer(QObject*) {
+    double angle = Rx2->Value() + 1;
+    if (angle > kMaxAngle) angle = 0;
+    // The field's change event repaints.
+    Rx2->SetValue(angle);
+}
+
+void Tphyf2::SetTimer1Enabled(bool enabled) {
+    // Starting a running QTimer would restart its interval; the enabled flag
+    // set to the state it has changes nothing.
+    if (enabled == Timer1->isActive()) return;
+    if (enabled) {
+        Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+}
+
+void Tphyf2::showEvent(QShowEvent* event) {
+    // The first, non-spontaneous show event comes before the window is mapped.
+    if (!event->spontaneous()) {
+        FormShow(this);
+        CentreOnScreen();
+        // Most window systems report the frame only once the window is mapped.
+        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
+bool Tphyf2::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        if (frameGeometry().size() != centredFrameSize_) CentreOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tphyf2::CentreOnScreen() {
+    centredFrameSize_ = frameGeometry().size();
+    move(wavemix::CentredPosition(screen()->geometry(), centredFrameSize_));
 }

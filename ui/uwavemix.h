@@ -1,12 +1,74 @@
-// The main window.
+// The main window: the plot area above, the control panel below, and the
+// handlers that connect the controls to the picture.
 #pragma once
 
 #include <QWidget>
 
-// phyf2, the program's one window.
+#include "basics.h"
+#include "drawing_surface.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace wavemix {
+class NumericField;
+class PlotArea;
+class RadioGroup;
+}  // namespace wavemix
+
+// The window class of phyf2, the program's one window. Each control carries
+// its name as its object name, so that it can be found with findChild().
 class Tphyf2 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Tphyf2(QWidget* parent = nullptr);
+
+    // The settings as the controls hold them now; changes nothing.
+    wavemix::PlotSettings ReadPlotSettings() const;
+
+    // The repaint: reads the settings, paints the whole picture off screen at
+    // the plot area's size and copies it onto the plot area in one copy. Runs
+    // inside the plot area's paint event, which every trigger raises at once.
+    void PB3P(QObject* Sender);
+    // The scene painter: draws the complete picture on `surface`.
+    void PB3Paintx(wavemix::DrawingSurface& surface, const wavemix::PlotSettings& settings);
+
+    // Show handler: the animation timer off, its interval 5 ms.
+    void FormShow(QObject* Sender);
+    // Click on the button: starts or stops the animation.
+    void D10C(QObject* Sender);
+    // Tick of the animation: the angle one degree on, from 720 back to 0.
+    void Timer1Timer(QObject* Sender);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectEvents();
+    // Runs the plot area's paint now, before the event that changed a setting ends.
+    void RepaintPlot();
+    void CentreOnScreen();
+    void SetTimer1Enabled(bool enabled);
+
+    QWidget* P6;                 // panel filling the client area
+    QWidget* diagr;              // one-pixel strip at the top of P6
+    QWidget* wavemix;            // panel below diagr: control panel and plot area
+    QWidget* P18;                // control panel at the bottom
+    wavemix::PlotArea* PB3;      // plot area
+    QLabel* L6;                  // label "Winkel in °"
+    QLabel* L5;                  // label "Termzahl"
+    QLabel* L7;                  // label "Radius"
+    wavemix::NumericField* Rx2;  // angle in degrees, 0 to 720
+    wavemix::NumericField* Rx3;  // term count, 2 to 16
+    wavemix::NumericField* Rx4;  // radius in pixels, 40 to 100
+    QCheckBox* CB1;              // show-curve flag
+    QPushButton* D10;            // starts and stops the animation
+    wavemix::RadioGroup* RG2;    // function type, 0 to 10
+    QTimer* Timer1;              // animation timer
+    QSize centredFrameSize_;     // the outer size that the last centring used
 };
