@@ -1,0 +1,334 @@
+// wavemix-render run as a separate program: exit status, standard output and
+// error, and the files it leaves behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene.h"
+
+namespace wavemix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitStatus = -1;  // -1 if the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh empty folder per test, removed afterwards.
+class RenderToolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Runs the tool with `args`; stdout and stderr go to files in a separate
+    // folder. A positive `fileSizeLimit` makes every write beyond that many
+    // bytes fail, as on a full disk.
+    RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = 0) {
+        const fs::path outPath = folder_.string() + ".stdout";
+        const fs::path errPath = folder_.string() + ".stderr";
+        std::vector<char*> argv;
+        std::string program = WAVEMIX_RENDER_PATH;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+            if (fileSizeLimit > 0) {
+                // Writes past the limit then fail with EFBIG instead of a signal.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{static_cast<rlim_t>(fileSizeLimit),
+                                   static_cast<rlim_t>(fileSizeLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        RunResult result;
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+            ADD_FAILURE() << "could not run " << program;
+            return result;
+        }
+        if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+        result.out = ReadWhole(outPath);
+        result.err = ReadWhole(errPath);
+        fs::remove(outPath);
+        fs::remove(errPath);
+        return result;
+    }
+
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Every bad command line: exit status 2, one line on stderr that names the
+// option (and its range where it has one), nothing on stdout, no file.
+TEST_F(RenderToolTest, BadArgumentsAreUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        std::string mention1;
+        std::string mention2;
+    } cases[] = {
+        {{"--type", "11"}, "--type", "0 to 10"},
+        {{"--type", "-1"}, "--type", "0 to 10"},
+        {{"--terms", "1"}, "--terms", "2 to 16"},
+        {{"--terms", "17"}, "--terms", "2 to 16"},
+        {{"--radius", "39"}, "--radius", "40 to 100"},
+        {{"--radius", "101"}, "--radius", "40 to 100"},
+        {{"--angle", "721"}, "--angle", "0 to 720"},
+        {{"--angle", "1.5"}, "--angle", "0 to 720"},
+        {{"--angle", ""}, "--angle", "0 to 720"},
+        {{"--angle", "12abc"}, "--angle", "0 to 720"},
+        {{"--angle", " 5"}, "--angle", "0 to 720"},
+        {{"--angle", "+5"}, "--angle", "0 to 720"},
+        {{"--radius", "99999999999999999999"}, "--radius", "40 to 100"},
+        {{"--size", "0x564"}, "--size", "1 to 4096"},
+        {{"--size", "1008x4097"}, "--size", "1 to 4096"},
+        {{"--size", "1008"}, "--size", "1 to 4096"},
+        {{"--size", "1008x564x2"}, "--size", "1 to 4096"},
+        {{"--size", "x564"}, "--size", "1 to 4096"},
+        {{"--type"}, "--type", "0 to 10"},
+        {{"--angle"}, "--angle", "0 to 720"},
+        {{"-o", ""}, "-o", "file"},
+        {{"--colour", "red"}, "--colour", "--colour"},
+        {{"picture.png"}, "picture.png", "picture.png"},
+    };
+    const std::string target = (folder_ / "picture.png").string();
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"-o", target, "--trace"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(c.mention1), std::string::npos) << "stderr: " << run.err;
+        EXPECT_NE(run.err.find(c.mention2), std::string::npos) << "stderr: " << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << "stderr: " << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(FolderEntries().empty()) << "left " << FolderEntries().front();
+    }
+}
+
+TEST_F(RenderToolTest, NothingToDoIsAUsageError) {
+    const RunResult run = Run({"--type", "3"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("--trace"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(RenderToolTest, HelpPrintsUsage) {
+    const RunResult run = Run({"--help"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.out.starts_with("Usage: wavemix-render")) << run.out;
+    for (const char* option :
+         {"--type", "--terms", "--radius", "--angle", "--curve", "--size", "--trace", "-o"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(run.err, "");
+}
+
+// The trace is the painter's own, line for line, and nothing else; the
+// scene's part matches the worked example at 30 degrees with three terms.
+TEST_F(RenderToolTest, TraceOfWorkedExample) {
+    const RunResult run = Run({"--type", "2", "--terms", "3", "--angle", "30", "--trace"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    PlotSettings settings;
+    settings.termCount = 3;
+    settings.angle = 30;
+    OperationTrace want;
+    PaintPicture(1008, 564, settings, &want);
+    const std::vector<std::string> lines = SplitLines(run.out);
+    EXPECT_EQ(lines, want);
+
+    const std::vector<std::string> scene = {
+        "SetBrushColor 0xA0FFFF",  "Pie 130 252 191 313 230 282 221 247",
+        "SetBrushStyle bsClear",   "SetPenColor 0xFF0000",
+        "Ellipse 90 212 231 353",  "Ellipse 186 212 257 283",
+        "Ellipse 215 193 262 241", "SetPenColor 0x000000",
+        "SetBrushColor 0x00FFFF",  "MoveTo 160 282",
+        "LineTo 221 247",          "Ellipse 217 243 226 252",
+        "SetPenColor 0xFF0000",    "MoveTo 330 282",
+        "LineTo 331 278"};
+    const auto start = std::find(lines.begin(), lines.end(), scene.front());
+    ASSERT_GE(lines.end() - start, static_cast<long>(scene.size()));
+    EXPECT_EQ(std::vector<std::string>(start, start + scene.size()), scene);
+    const std::vector<std::string> tail = {
+        "LineTo 357 193",         "SetPenColor 0x000000", "MoveTo 221 247",
+        "LineTo 238 217",         "LineTo 238 193",       "SetPenColor 0x0000FF",
+        "MoveTo 238 282",         "LineTo 238 193",       "LineTo 357 193",
+        "LineTo 357 282",         "SetPenColor 0x000000", "Ellipse 234 213 243 222",
+        "Ellipse 234 189 243 198"};
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
+}
+
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    int colorType = -1;
+    int bitDepth = 0;
+    std::vector<std::uint8_t> rgb;  // width * 3 bytes per row
+};
+
+// Reads an 8-bit RGB PNG back with libpng's simplified interface.
+bool ReadPng(const fs::path& path, PngImage& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    png.format = PNG_FORMAT_RGB;
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return false;
+
+    // The header fields, to see that the file is plain RGB as written.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::uint8_t header[26];
+    const bool ok = std::fread(header, 1, sizeof header, file) == sizeof header;
+    std::fclose(file);
+    if (!ok) return false;
+    image.bitDepth = header[24];
+    image.colorType = header[25];
+    return true;
+}
+
+// A written picture has the asked-for size and the painter's pixels, with
+// red, green and blue in their places.
+TEST_F(RenderToolTest, WritesThePictureAsPng) {
+    const fs::path target = folder_ / "picture.png";
+    const RunResult run = Run({"--type", "3", "--terms", "8", "--angle", "60", "--curve",
+                               "--radius", "50", "--size", "640x360", "-o", target.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
+
+    PngImage image;
+    ASSERT_TRUE(ReadPng(target, image));
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 360);
+    EXPECT_EQ(image.bitDepth, 8);
+    EXPECT_EQ(image.colorType, PNG_COLOR_TYPE_RGB);
+
+    PlotSettings settings;
+    settings.functionType = 3;
+    settings.termCount = 8;
+    settings.angle = 60;
+    settings.showCurve = true;
+    settings.radius = 50;
+    const DrawingSurface want = PaintPicture(640, 360, settings);
+    int mismatches = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const Color c = want.ColorAt(x, y);
+            const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * 640 + x) * 3];
+            const Color got = p[0] | (p[1] << 8) | (p[2] << 16);
+            if (got != c && ++mismatches <= 5) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") = " << std::hex << got
+                              << ", want " << c;
+            }
+        }
+    }
+}
+
+TEST_F(RenderToolTest, ReplacesAnExistingFile) {
+    const fs::path target = folder_ / "picture.png";
+    std::ofstream(target) << "old";
+    const RunResult run = Run({"--size", "20x10", "-o", target.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    PngImage image;
+    ASSERT_TRUE(ReadPng(target, image));
+    EXPECT_EQ(image.width, 20);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
+}
+
+// Failed runs leave an existing file as it was and no temporary file behind.
+TEST_F(RenderToolTest, FailedRunKeepsExistingFile) {
+    const fs::path target = folder_ / "picture.png";
+    {
+        SCOPED_TRACE("usage error");
+        std::ofstream(target) << "old";
+        const RunResult run = Run({"--angle", "800", "-o", target.string()});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(ReadWhole(target), "old");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
+    }
+    {
+        SCOPED_TRACE("disk full while writing");
+        const RunResult run = Run({"--curve", "-o", target.string()}, 1000);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find("cannot write " + target.string()), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWhole(target), "old");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
+    }
+    {
+        SCOPED_TRACE("target is a folder");
+        const fs::path inner = folder_ / "inner";
+        fs::create_directory(inner);
+        std::ofstream(inner / "keep") << "kept";
+        const RunResult run = Run({"-o", inner.string()});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find(inner.string()), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWhole(inner / "keep"), "kept");
+        EXPECT_EQ(FolderEntries().size(), 2u);
+    }
+}
+
+TEST_F(RenderToolTest, MissingFolderIsAnError) {
+    const fs::path target = folder_ / "no-such-folder" / "picture.png";
+    const RunResult run = Run({"--trace", "-o", target.string()});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
+    EXPECT_EQ(SplitLines(run.err).size(), 1u);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+}  // namespace
+}  // namespace wavemix

@@ -1,0 +1,36 @@
+// Command-line options of wavemix-render.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "basics.h"
+
+namespace wavemix {
+
+struct RenderOptions {
+    // The window's start settings and plot size.
+    PlotSettings settings;
+    int width = 1008;
+    int height = 564;
+    bool printTrace = false;
+    std::string outputPath;  // empty: no picture file
+};
+
+enum class ParseStatus { kRun, kHelp, kUsageError };
+
+struct ParseResult {
+    ParseStatus status = ParseStatus::kRun;
+    RenderOptions options;
+    std::string error;  // one line without the program name, for kUsageError
+};
+
+// Reads the arguments after the program name. Every value must lie in its
+// range; the last of repeated options wins.
+ParseResult ParseRenderOptions(std::span<const std::string_view> args);
+
+// The usage text printed by --help.
+std::string RenderUsage();
+
+}  // namespace wavemix
