@@ -1,1 +1,91 @@
-// Being written.
+// The cost of one picture against a naive floor: what a picture must at least
+// cost with the C library's sine and a fresh surface.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "basics.h"
+#include "phasor_chain.h"
+#include "scene.h"
+#include "term_table.h"
+
+namespace wavemix {
+namespace {
+
+constexpr int kWidth = 1008;
+constexpr int kHeight = 564;
+
+// The most expensive settings of the window: the smallest radius gives the
+// longest curve (778 columns), type 1 at 16 terms the highest frequencies,
+// and the curve flag draws all of it.
+PlotSettings WorstSettings() {
+    PlotSettings s;
+    s.functionType = 1;
+    s.termCount = 16;
+    s.radius = 40;
+    s.angle = 719;
+    s.showCurve = true;
+    return s;
+}
+
+constexpr int kWorstColumns = kWidth - 4 * 40 - 70;  // 778
+constexpr double kWorstScale = static_cast<double>(kWidth - 4 * 40 - 80) / 720;
+
+void BM_PictureStart(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawingSurface picture = PaintPicture(kWidth, kHeight, PlotSettings{});
+        benchmark::DoNotOptimize(picture.Pixels());
+    }
+}
+BENCHMARK(BM_PictureStart)->Unit(benchmark::kMicrosecond);
+
+void BM_PictureWorst(benchmark::State& state) {
+    const PlotSettings settings = WorstSettings();
+    for (auto _ : state) {
+        DrawingSurface picture = PaintPicture(kWidth, kHeight, settings);
+        benchmark::DoNotOptimize(picture.Pixels());
+    }
+}
+BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
+
+// The sum curve's values and pixel rows alone, table and tips included.
+void BM_CurveWorst(benchmark::State& state) {
+    const PlotSettings s = WorstSettings();
+    const int cx = 2 * s.radius + 20;
+    const int cy = kHeight / 2;
+    for (auto _ : state) {
+        TermTable table;
+        FillTermTable(s.functionType, s.termCount, table);
+        ComputeTips(s.angle, cx, cy, s.radius, s.termCount, table);
+        int rows = 0;
+        for (int j = 1; j <= kWorstColumns; ++j) {
+            rows += RoundHalfEven(SumCurveValue(j, kWorstScale, cy, s.radius, s.termCount, table));
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_CurveWorst)->Unit(benchmark::kMicrosecond);
+
+// A new white surface, one copy of it, and 778 x 16 = 12,448 sines of the
+// worst case's arguments through the C library's sinl.
+void BM_NaiveFloor(benchmark::State& state) {
+    DrawingSurface screen(kWidth, kHeight);
+    for (auto _ : state) {
+        DrawingSurface picture(kWidth, kHeight);
+        screen.Draw(0, 0, picture);
+        long double sum = 0;
+        for (int j = 1; j <= kWorstColumns; ++j) {
+            const double x = j / static_cast<long double>(kWorstScale);
+            for (int k = 1; k <= 16; ++k) {
+                const double frequency = 2 * k - 1;  // type 1
+                sum += sinl(frequency * x * DegToRad);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(screen.Pixels());
+    }
+}
+BENCHMARK(BM_NaiveFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wavemix
