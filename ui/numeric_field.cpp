@@ -70,8 +70,10 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
+    // With Ctrl the key is a shortcut (paste, cut, ...), which has nothing to act on.
     const QString text = event->text();
-    if (!text.isEmpty() && text.front().isPrint()) {
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!shortcut && !text.isEmpty() && text.front().isPrint()) {
         beep_();
         return;
     }

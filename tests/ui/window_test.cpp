@@ -1,0 +1,202 @@
+// The window as it opens: frame, layout, texts, initial settings, tab order,
+// placement and the picture in the plot area.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "scene.h"
+#include "window_fixture.h"
+#include "window_placement.h"
+
+namespace wavemix {
+namespace {
+
+void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
+    EXPECT_EQ(got.angle, want.angle) << "angle";
+    EXPECT_EQ(got.termCount, want.termCount) << "term count";
+    EXPECT_EQ(got.radius, want.radius) << "radius";
+    EXPECT_EQ(got.functionType, want.functionType) << "function type";
+    EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
+}
+
+TEST_F(WindowTest, StartsWithTheInitialSettingsAndTheTimerOff) {
+    ExpectSameSettings(window_->ReadPlotSettings(), PlotSettings{0.0, 2, 70, 2, false});
+    EXPECT_EQ(D10->text(), QStringLiteral("Simulation"));
+    EXPECT_FALSE(CB1->isChecked());
+    EXPECT_EQ(CB1->text(), QStringLiteral("Kurve anzeigen"));
+    EXPECT_FALSE(Timer1->isActive());
+    EXPECT_EQ(Timer1->interval(), 5);
+    EXPECT_EQ(Timer1->timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(WindowTest, HasAFixedFrameWithoutMaximise) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Addition von Sinusfunktionen"));
+    EXPECT_EQ(window_->size(), QSize(1008, 707));
+    EXPECT_EQ(window_->minimumSize(), QSize(1008, 707));
+    EXPECT_EQ(window_->maximumSize(), QSize(1008, 707));
+    const Qt::WindowFlags flags = window_->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(window_->devicePixelRatio(), 1.0);
+    EXPECT_FALSE(window_->windowIcon().isNull());
+}
+
+TEST_F(WindowTest, EveryControlUsesTheWindowFont) {
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                               ? QStringLiteral("Verdana")
+                               : QStringLiteral("DejaVu Sans");
+    for (QWidget* control : {static_cast<QWidget*>(Rx2), static_cast<QWidget*>(CB1),
+                             static_cast<QWidget*>(D10), static_cast<QWidget*>(RG2->Item(9))}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(QFontInfo(control->font()).family(), family);
+        EXPECT_EQ(control->font().pixelSize(), 12);
+    }
+}
+
+TEST_F(WindowTest, PanelsAndControlsSitAtTheirPixelPositions) {
+    // left, top, width, height in the client area's coordinates.
+    struct Case {
+        const char* name;
+        QRect want;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"P6", {0, 0, 1008, 707}, nullptr},         {"diagr", {0, 0, 1008, 1}, nullptr},
+        {"wavemix", {0, 1, 1008, 706}, nullptr},    {"P18", {0, 565, 1008, 142}, nullptr},
+        {"PB3", {0, 1, 1008, 564}, nullptr},        {"L6", {24, 581, 68, 14}, "Winkel in °"},
+        {"Rx2", {112, 581, 57, 19}, nullptr},       {"L5", {24, 605, 56, 14}, "Termzahl"},
+        {"Rx3", {112, 605, 57, 19}, nullptr},       {"L7", {24, 629, 42, 14}, "Radius"},
+        {"Rx4", {112, 629, 57, 19}, nullptr},       {"CB1", {192, 580, 129, 17}, "Kurve anzeigen"},
+        {"D10", {188, 613, 137, 25}, "Simulation"}, {"RG2", {344, 573, 633, 121}, nullptr},
+    };
+    for (const Case& c : cases) {
+        QWidget* widget = Find<QWidget>(c.name);
+        if (!widget) continue;
+        const QRect got(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+        EXPECT_EQ(got, c.want) << c.name << " at (" << got.x() << ", " << got.y() << ") "
+                               << got.width() << "x" << got.height();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.name;
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << c.name;
+        }
+    }
+}
+
+TEST_F(WindowTest, PanelColours) {
+    struct Case {
+        const char* name;
+        QColor want;
+    };
+    const Case cases[] = {{"P6", Qt::white},
+                          {"diagr", Qt::white},
+                          {"wavemix", Qt::white},
+                          {"P18", QColor(0xF0, 0xF0, 0xF0)}};
+    for (const Case& c : cases) {
+        QWidget* panel = Find<QWidget>(c.name);
+        if (!panel) continue;
+        EXPECT_TRUE(panel->autoFillBackground()) << c.name;
+        EXPECT_EQ(panel->palette().color(QPalette::Window), c.want) << c.name;
+    }
+}
+
+TEST_F(WindowTest, FunctionTypesFillTwoColumnsLeftColumnFirst) {
+    const char* const texts[] = {
+        "y = sin x + sin 2x + sin 3x + ...",
+        "y = sin x + sin 3x + sin 6x + ...",
+        "y = sin x + 1/2 sin 2x + 1/3 sin 3x + ...",
+        "y = sin x + 1/2 sin 2x - 1/4 sin 4x +- ...",
+        "y = sin x - 1/2 sin 2x + 1/3 sin 3x -+ ...",
+        "y = sin x - 1/2 sin 2x + 1/3 sin 4x -+ ...",
+        "y = sin x + 1/3 sin 3x + 1/5 sin 5x + ...",
+        "y = sin x + 1/2 sin 3x + 1/3 sin 5x + ...",
+        "y = sin x + 1/3 sin 2x + 1/5 sin 3x + ...",
+        "y = sin x - 1/3\u00b2 sin 3x + 1/5\u00b2 sin 5x -+ ...",
+        "y = sin x + 1/4 sin 2x + 1/9 sin 3x + ...",
+    };
+    EXPECT_EQ(RG2->title(), QStringLiteral("Funktionstyp"));
+    EXPECT_EQ(RG2->ItemIndex(), 2);
+    EXPECT_EQ(RG2->Item(11), nullptr);
+    for (int i = 0; i < 11; ++i) {
+        QAbstractButton* item = RG2->Item(i);
+        ASSERT_NE(item, nullptr) << "item " << i;
+        EXPECT_EQ(item->text(), QString::fromUtf8(texts[i])) << "item " << i;
+        // Items 0-5 in the left column, 6-10 in the right, each column from the top.
+        const int row = i < 6 ? i : i - 6;
+        const QAbstractButton* columnHead = RG2->Item(i < 6 ? 0 : 6);
+        EXPECT_EQ(item->x(), columnHead->x()) << "item " << i;
+        EXPECT_EQ(item->y(), columnHead->y() + row * item->height()) << "item " << i;
+        EXPECT_TRUE(RG2->contentsRect().contains(item->geometry())) << "item " << i;
+    }
+    EXPECT_GT(RG2->Item(6)->x(), RG2->Item(0)->x() + RG2->Item(0)->width() - 1);
+    EXPECT_EQ(RG2->Item(6)->y(), RG2->Item(0)->y());
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInOrder) {
+    RG2->Item(7)->click();  // Tab must reach the group at its selected item.
+    Rx2->setFocus(Qt::TabFocusReason);
+    const QWidget* const order[] = {Rx2, CB1, RG2->Item(7), Rx3, Rx4, D10, Rx2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab " << i;
+    }
+    for (std::size_t i = std::size(order) - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "Shift+Tab to " << i - 1;
+    }
+}
+
+TEST_F(WindowTest, IsCentredOnTheScreenByItsOuterSize) {
+    const QPoint want =
+        CentredPosition(window_->screen()->geometry(), window_->frameGeometry().size());
+    EXPECT_EQ(window_->frameGeometry().topLeft(), want)
+        << "at (" << window_->frameGeometry().x() << ", " << window_->frameGeometry().y()
+        << "), want (" << want.x() << ", " << want.y() << ")";
+}
+
+// The plot area as it is on the screen, compared word by word with the scene
+// painter's own picture for the same settings.
+void ExpectPlotShowsPicture(Tphyf2& window, const PlotSettings& settings) {
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId(), 0, 1, 1008, 564)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(1008, 564));
+    const DrawingSurface want = PaintPicture(1008, 564, settings);
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < 564; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        for (int x = 0; x < 1008; ++x) {
+            if ((row[x] | 0xFF000000u) == want.Pixels()[y * 1008 + x]) continue;
+            if (differing++ == 0) first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels differing from PaintPicture, the first at (" << first.x()
+                            << ", " << first.y() << ")";
+}
+
+TEST_F(WindowTest, PlotAreaShowsTheScenePainterPicture) {
+    {
+        SCOPED_TRACE("start");
+        ExpectPlotShowsPicture(*window_, PlotSettings{0.0, 2, 70, 2, false});
+    }
+    Rx2->SetValue(135);
+    Rx3->SetValue(7);
+    Rx4->SetValue(55);
+    RG2->Item(9)->click();
+    CB1->click();
+    {
+        SCOPED_TRACE("after changes");
+        ExpectPlotShowsPicture(*window_, PlotSettings{135.0, 7, 55, 9, true});
+    }
+}
+
+}  // namespace
+}  // namespace wavemix
