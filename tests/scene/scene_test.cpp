@@ -14,6 +14,7 @@ namespace {
 
 using scene_calls::NumbersOf;
 using scene_calls::PaintSceneCalls;
+using scene_calls::PaintSceneCallsOn;
 using scene_calls::SceneCalls;
 using scene_calls::Vertex;
 
@@ -149,9 +150,10 @@ TEST(SceneTest, HalfColumnAnglesRoundUp) {
     std::vector<Case> cases;
     for (int m = 0; m < 36; ++m) cases.push_back({5.0 + 20 * m, 5 + 18 * m});
     cases.push_back({15, 14});
+    DrawingSurface surface(kWidth, kHeight);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle);
-        const SceneCalls calls = PaintSceneCalls(Settings(2, 2, 70, c.angle));
+        const SceneCalls calls = PaintSceneCallsOn(surface, Settings(2, 2, 70, c.angle));
         EXPECT_EQ(static_cast<int>(calls.curve.size()), c.columns) << "curve columns D";
         const std::vector<Vertex> projection = ProjectionOf(calls);
         ASSERT_EQ(projection.size(), 4u);
@@ -270,6 +272,9 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
     const int radii[] = {40, 41, 55, 70, 71, 73, 86, 97, 99, 100};
     int exactColumnChecks = 0;
     int caseIndex = 0;
+    // One surface for all: the calls do not depend on what it already shows,
+    // and every write still has to land inside its pixels.
+    DrawingSurface surface(kWidth, kHeight);
     for (int type = 0; type <= 10; ++type) {
         for (int n = 2; n <= 16; ++n) {
             for (int R : radii) {
@@ -280,7 +285,7 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
                 const bool curve = caseIndex % 3 == 0;
                 const PlotSettings settings = Settings(type, n, R, angle, curve);
                 SCOPED_TRACE(Describe(settings));
-                const SceneCalls calls = PaintSceneCalls(settings);
+                const SceneCalls calls = PaintSceneCallsOn(surface, settings);
 
                 const int x0 = 4 * R + 50;
                 const int cy = kHeight / 2;

@@ -55,4 +55,12 @@ SceneCalls PaintSceneCalls(const PlotSettings& settings, int width, int height) 
     return SplitSceneCalls(trace);
 }
 
+SceneCalls PaintSceneCallsOn(DrawingSurface& surface, const PlotSettings& settings) {
+    OperationTrace trace;
+    surface.RecordTo(&trace);
+    PaintScene(surface, settings);
+    surface.RecordTo(nullptr);
+    return SplitSceneCalls(trace);
+}
+
 }  // namespace wavemix::scene_calls

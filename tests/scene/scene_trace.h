@@ -31,6 +31,10 @@ SceneCalls SplitSceneCalls(const OperationTrace& trace);
 // Paints a picture of width x height and splits its trace.
 SceneCalls PaintSceneCalls(const PlotSettings& settings, int width = 1008, int height = 564);
 
+// Paints over whatever `surface` holds and splits the painter's trace. Saves
+// making a new surface per picture where only the calls matter.
+SceneCalls PaintSceneCallsOn(DrawingSurface& surface, const PlotSettings& settings);
+
 // The four coordinates of an "Ellipse" or the points of a "Pie" line.
 std::vector<int> NumbersOf(const std::string& line);
 
