@@ -1,6 +1,7 @@
 // Runs every benchmark, then sets the worst-case picture against the naive
 // floor measured in the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -10,28 +11,39 @@
 namespace {
 
 // The console output as usual, plus the fastest real time per iteration of
-// each benchmark function, in seconds.
+// each benchmark function, in seconds. When only aggregates are reported
+// (--benchmark_report_aggregates_only), their median stands in.
 class TimeCollector : public benchmark::ConsoleReporter {
   public:
+    explicit TimeCollector(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.error_occurred) continue;
             const double seconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string& name = run.run_name.function_name;
-            const auto known = seconds_.find(name);
-            if (known == seconds_.end() || seconds < known->second) seconds_[name] = seconds;
+            if (run.run_type == Run::RT_Iteration) {
+                const auto known = fastest_.find(name);
+                if (known == fastest_.end() || seconds < known->second) fastest_[name] = seconds;
+            } else if (run.aggregate_name == "median") {
+                median_[name] = seconds;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     const double* SecondsOf(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        return found == seconds_.end() ? nullptr : &found->second;
+        for (const auto* times : {&fastest_, &median_}) {
+            const auto found = times->find(name);
+            if (found != times->end()) return &found->second;
+        }
+        return nullptr;
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> fastest_;
+    std::map<std::string, double> median_;
 };
 
 }  // namespace
@@ -39,7 +51,9 @@ class TimeCollector : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TimeCollector reporter;
+    // Colour only on a terminal, as the library's own console output does.
+    TimeCollector reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
