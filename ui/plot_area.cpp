@@ -1,5 +1,7 @@
 #include "plot_area.h"
 
+#include "wavemix_application.h"
+
 namespace wavemix {
 
 PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
@@ -10,7 +12,7 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
 }
 
 void PlotArea::paintEvent(QPaintEvent*) {
-    emit Paint(this);
+    RunHandler([this] { emit Paint(this); });
     emit Painted();
 }
 

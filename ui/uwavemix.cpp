@@ -18,6 +18,7 @@
 #include "radio_group.h"
 #include "scene.h"
 #include "star_icon.h"
+#include "wavemix_application.h"
 #include "window_placement.h"
 
 using wavemix::DrawingSurface;
@@ -136,8 +137,10 @@ void Tphyf2::ConnectEvents() {
     connect(Rx4, &NumericField::Changed, this, &Tphyf2::RepaintPlot);
     connect(CB1, &QCheckBox::toggled, this, &Tphyf2::RepaintPlot);
     connect(RG2, &RadioGroup::Click, this, &Tphyf2::RepaintPlot);
-    connect(D10, &QPushButton::clicked, this, [this] { D10C(D10); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(D10, &QPushButton::clicked, this,
+            [this] { wavemix::RunHandler([this] { D10C(D10); }); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { wavemix::RunHandler([this] { Timer1Timer(Timer1); }); });
 }
 
 PlotSettings Tphyf2::ReadPlotSettings() const {
@@ -204,7 +207,7 @@ void Tphyf2::SetTimer1Enabled(bool enabled) {
 void Tphyf2::showEvent(QShowEvent* event) {
     // The first, non-spontaneous show event comes before the window is mapped.
     if (!event->spontaneous()) {
-        FormShow(this);
+        wavemix::RunHandler([this] { FormShow(this); });
         CentreOnScreen();
         // Most window systems report the frame only once the window is mapped.
         if (QWindow* window = windowHandle()) window->installEventFilter(this);

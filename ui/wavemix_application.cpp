@@ -20,16 +20,28 @@ WavemixApplication::WavemixApplication(int& argc, char** argv)
 bool WavemixApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Unbekannter Fehler"));
+        ReportCurrentException();
     }
     return false;
 }
 
-void WavemixApplication::ShowError(const QString& text) {
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
+void ReportCurrentException() {
+    QString text;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        text = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        text = QStringLiteral("Unbekannter Fehler");
+    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [text] {
+            QMessageBox::critical(QApplication::activeWindow(),
+                                  QApplication::applicationDisplayName(), text);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace wavemix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <utility>
 
 namespace wavemix {
 
@@ -14,12 +15,26 @@ class WavemixApplication : public QApplication {
     // platform starts, so that every size is in device pixels.
     WavemixApplication(int& argc, char** argv);
 
-    // Delivers the event; an exception that escapes its handler is shown in
-    // the standard critical message box instead of ending the program.
+    // Delivers the event. The last resort for an exception that escapes a
+    // handler not run by RunHandler: it is shown instead of ending the program.
     bool notify(QObject* receiver, QEvent* event) override;
-
-  private:
-    static void ShowError(const QString& text);
 };
+
+// Shows the exception being handled in the standard critical message box once
+// the current event is done, so that no box opens in the middle of a paint.
+// Call only from a catch block.
+void ReportCurrentException();
+
+// Runs one of the program's event handlers and reports an exception that
+// escapes it. Qt's own frames are not built to be unwound, so every handler
+// of ours catches here, before the exception could reach them.
+template <typename Handler>
+void RunHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
 
 }  // namespace wavemix

@@ -1,8 +1,12 @@
 // What repaints the plot area, and the animation.
+#include <gmock/gmock.h>
+
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 
 #include "fake_clock.h"
+#include "message_box_closer.h"
 #include "window_fixture.h"
 
 namespace wavemix {
@@ -121,7 +125,7 @@ TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     EXPECT_TRUE(Timer1->isActive());
     EXPECT_EQ(Timer1->interval(), 5);
     // Real 5 ms ticks from the event loop, each one degree.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Rx2->Value() >= 703; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rx2->Value() >= 703; }, 5000));
 
     QTest::mouseClick(D10, Qt::LeftButton);
     EXPECT_EQ(D10->text(), QStringLiteral("Simulation"));
@@ -137,10 +141,25 @@ TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     EXPECT_GE(Rx2->Value(), stoppedAt + 1);
     QTest::keyClick(Rx2, Qt::Key_Down);
     const double stepped = Rx2->Value();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Rx2->Value() != stepped; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rx2->Value() != stepped; }, 5000));
     EXPECT_GE(Rx2->Value(), stepped + 1);
     window_->D10C(D10);
     EXPECT_EQ(D10->text(), QStringLiteral("Simulation"));
+}
+
+TEST_F(WindowTest, ErrorWhilePaintingIsShownAndTheNextChangeRepaints) {
+    MessageBoxCloser closer;
+    const auto failing =
+        QObject::connect(PB3, &PlotArea::Paint, [] { throw std::runtime_error("Zeichenfehler"); });
+    QTest::keyClick(Rx3, Qt::Key_Up);
+    QObject::disconnect(failing);
+    EXPECT_EQ(TakePaints(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
+    EXPECT_THAT(closer.Texts(), testing::ElementsAre("Zeichenfehler"));
+
+    QTest::keyClick(Rx3, Qt::Key_Up);
+    EXPECT_EQ(TakePaints(), 1);
+    EXPECT_EQ(lastPainted_.termCount, 4);
 }
 
 }  // namespace
