@@ -133,6 +133,8 @@ TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     const double stoppedAt = Rx2->Value();
     QTest::qWait(30);
     EXPECT_EQ(Rx2->Value(), stoppedAt) << "the angle stays where it was stopped";
+    // The pointers have turned with the angle.
+    ExpectPlotShows(PlotSettings{stoppedAt, 2, 70, 2, false});
 
     // Starting again goes on from there; a step by hand meanwhile is taken up.
     QTest::keyClick(D10, Qt::Key_Space);

@@ -1,6 +1,9 @@
 #include "window_fixture.h"
 
+#include <QScreen>
 #include <QTest>
+
+#include "scene.h"
 
 namespace wavemix {
 
@@ -30,6 +33,26 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     window_.reset();
+}
+
+void WindowTest::ExpectPlotShows(const PlotSettings& settings) {
+    const QImage shown = window_->screen()
+                             ->grabWindow(window_->winId(), 0, 1, 1008, 564)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(1008, 564));
+    const DrawingSurface want = PaintPicture(1008, 564, settings);
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < 564; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        for (int x = 0; x < 1008; ++x) {
+            if ((row[x] | 0xFF000000u) == want.Pixels()[y * 1008 + x]) continue;
+            if (differing++ == 0) first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels differing from PaintPicture, the first at (" << first.x()
+                            << ", " << first.y() << ")";
 }
 
 }  // namespace wavemix

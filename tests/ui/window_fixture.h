@@ -29,6 +29,10 @@ class WindowTest : public testing::Test {
         return control;
     }
 
+    // Compares the plot area as it is on the screen, word by word, with the
+    // scene painter's own picture for `settings`.
+    void ExpectPlotShows(const PlotSettings& settings);
+
     // Paints of the plot area since the last call.
     int TakePaints() { return std::exchange(paints_, 0); }
 

@@ -160,32 +160,10 @@ TEST_F(WindowTest, IsCentredOnTheScreenByItsOuterSize) {
         << "), want (" << want.x() << ", " << want.y() << ")";
 }
 
-// The plot area as it is on the screen, compared word by word with the scene
-// painter's own picture for the same settings.
-void ExpectPlotShowsPicture(Tphyf2& window, const PlotSettings& settings) {
-    const QImage shown = window.screen()
-                             ->grabWindow(window.winId(), 0, 1, 1008, 564)
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(1008, 564));
-    const DrawingSurface want = PaintPicture(1008, 564, settings);
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < 564; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-        for (int x = 0; x < 1008; ++x) {
-            if ((row[x] | 0xFF000000u) == want.Pixels()[y * 1008 + x]) continue;
-            if (differing++ == 0) first = QPoint(x, y);
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels differing from PaintPicture, the first at (" << first.x()
-                            << ", " << first.y() << ")";
-}
-
 TEST_F(WindowTest, PlotAreaShowsTheScenePainterPicture) {
     {
         SCOPED_TRACE("start");
-        ExpectPlotShowsPicture(*window_, PlotSettings{0.0, 2, 70, 2, false});
+        ExpectPlotShows(PlotSettings{0.0, 2, 70, 2, false});
     }
     Rx2->SetValue(135);
     Rx3->SetValue(7);
@@ -194,7 +172,7 @@ TEST_F(WindowTest, PlotAreaShowsTheScenePainterPicture) {
     CB1->click();
     {
         SCOPED_TRACE("after changes");
-        ExpectPlotShowsPicture(*window_, PlotSettings{135.0, 7, 55, 9, true});
+        ExpectPlotShows(PlotSettings{135.0, 7, 55, 9, true});
     }
 }
 
