@@ -117,6 +117,8 @@ void Tphyf2::CreateControls() {
     Rx3 = Place(new NumericField(2, 16, 2, P18), "Rx3", QRect(112, 40, 57, 19));
     Rx4 = Place(new NumericField(40, 100, 70, P18), "Rx4", QRect(112, 64, 57, 19));
     D10 = Place(new QPushButton(QStringLiteral("Simulation"), P18), "D10", QRect(188, 48, 137, 25));
+    // Return and Enter press the button while it has the focus, as Space does.
+    D10->setAutoDefault(true);
     L6 = MakeLabel("L6", QStringLiteral("Winkel in °"), QRect(24, 16, 68, 14), P18);
     L5 = MakeLabel("L5", QStringLiteral("Termzahl"), QRect(24, 40, 56, 14), P18);
     L7 = MakeLabel("L7", QStringLiteral("Radius"), QRect(24, 64, 42, 14), P18);
@@ -131,6 +133,8 @@ void Tphyf2::CreateControls() {
 void Tphyf2::ConnectEvents() {
     // Only now, with every initial value in place, so that start-up reports
     // no change and runs no repaint of its own.
+    // The plot area's paint event catches what PB3P throws; the other handlers
+    // catch at their connection.
     connect(PB3, &PlotArea::Paint, this, &Tphyf2::PB3P);
     connect(Rx2, &NumericField::Changed, this, &Tphyf2::RepaintPlot);
     connect(Rx3, &NumericField::Changed, this, &Tphyf2::RepaintPlot);

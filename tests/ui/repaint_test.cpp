@@ -137,7 +137,7 @@ TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     ExpectPlotShows(PlotSettings{stoppedAt, 2, 70, 2, false});
 
     // Starting again goes on from there; a step by hand meanwhile is taken up.
-    QTest::keyClick(D10, Qt::Key_Space);
+    QTest::keyClick(D10, Qt::Key_Return);
     EXPECT_EQ(D10->text(), QStringLiteral("Abbruch"));
     window_->Timer1Timer(Timer1);
     EXPECT_GE(Rx2->Value(), stoppedAt + 1);
