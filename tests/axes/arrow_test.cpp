@@ -6,15 +6,10 @@
 #include <string>
 
 #include "drawing_surface.h"
+#include "trace_text.h"
 
 namespace wavemix {
 namespace {
-
-std::string Join(const OperationTrace& trace) {
-    std::string text;
-    for (const std::string& line : trace) text += line + "\n";
-    return text;
-}
 
 struct ArrowCase {
     const char* name;

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "drawing_surface.h"
+#include "trace_text.h"
 #include "plot_geometry.h"
 
 namespace wavemix {
 namespace {
-
-std::string Join(const OperationTrace& trace) {
-    std::string text;
-    for (const std::string& line : trace) text += line + "\n";
-    return text;
-}
 
 std::string Line(const char* op, int x, int y) {
     return std::string(op) + " " + std::to_string(x) + " " + std::to_string(y);
