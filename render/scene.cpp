@@ -134,9 +134,13 @@ void DrawRemainingDots(DrawingSurface& surface, const Scene& scene) {
 
 }  // namespace
 
-void PaintScene(DrawingSurface& surface, const PlotSettings& settings) {
+void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
     // The table holds terms 1..kTermTableSize; the window keeps n within 2..16.
-    assert(settings.termCount >= 1 && settings.termCount <= kTermTableSize);
+    assert(requested.termCount >= 1 && requested.termCount <= kTermTableSize);
+    // A type that names no series fills no entries, and unfilled entries must
+    // never be read: such a series is the fundamental alone.
+    PlotSettings settings = requested;
+    if (!IsKnownFunctionType(settings.functionType)) settings.termCount = 1;
     const PlotGeometry geometry =
         ComputePlotGeometry(surface.Width(), surface.Height(), settings.radius);
     DrawAxes(surface, geometry);

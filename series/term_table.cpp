@@ -45,7 +45,7 @@ TermRule RuleFor(FunctionType type, int k) {
 }  // namespace
 
 void FillTermTable(FunctionType type, int n, TermTable& table) {
-    if (type < 0 || type > 10) return;
+    if (!IsKnownFunctionType(type)) return;
     for (int k = 2; k <= n; ++k) {
         const TermRule rule = RuleFor(type, k);
         table.Frequency[k] = rule.frequency;

@@ -265,6 +265,18 @@ TEST(SceneTest, PicturesDoNotDependOnEarlierOnes) {
     EXPECT_TRUE(std::equal(before.Pixels(), before.Pixels() + kWidth * kHeight, after.Pixels()));
 }
 
+// A type that names no series fills no term entries; the picture is then the
+// fundamental alone, as with one term, and no unwritten entry is read.
+TEST(SceneTest, UnknownTypeDrawsTheFundamentalAlone) {
+    OperationTrace fundamental;
+    PaintPicture(kWidth, kHeight, Settings(2, 1, 70, 120, true), &fundamental);
+    for (FunctionType type : {-1, 11, 1000}) {
+        OperationTrace unknown;
+        PaintPicture(kWidth, kHeight, Settings(type, 9, 70, 120, true), &unknown);
+        EXPECT_EQ(unknown, fundamental) << "type " << type;
+    }
+}
+
 // Every type and term count at a spread of radii and angles, curve on and
 // off, against properties that tie the steps together. The angles are
 // sampled so that the sweep stays quick under the sanitizers too.
