@@ -19,8 +19,8 @@ void RasterEllipse(PixelView target, int left, int top, int right, int bottom,
 
 // The sector of that ellipse from the ray through `start` counter-clockwise on
 // screen to the ray through `end`; equal rays give the whole ellipse.
-void RasterPie(PixelView target, int left, int top, int right, int bottom, Point start,
-               Point end, std::uint32_t outline, Fill fill);
+void RasterPie(PixelView target, int left, int top, int right, int bottom, Point start, Point end,
+               std::uint32_t outline, Fill fill);
 
 // Closed polygon; the inside filled by the even-odd rule.
 void RasterPolygon(PixelView target, std::span<const Point> points, std::uint32_t outline,

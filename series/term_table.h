@@ -39,7 +39,9 @@ struct TermTable {
 };
 
 // Whether `type` names one of the eleven series.
-constexpr bool IsKnownFunctionType(FunctionType type) { return type >= 0 && type <= 10; }
+constexpr bool IsKnownFunctionType(FunctionType type) {
+    return type >= 0 && type <= 10;
+}
 
 // Writes Frequency[k] and Amplitude[k] for k = 2..n by the rule of `type`.
 // A type outside 0..10 or n < 2 writes nothing.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "drawing_surface.h"
-#include "trace_text.h"
 #include "plot_geometry.h"
+#include "trace_text.h"
 
 namespace wavemix {
 namespace {
