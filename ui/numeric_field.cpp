@@ -25,13 +25,15 @@ NumericField::NumericField(int minimum, int maximum, int initial, QWidget* paren
 NumericField::~NumericField() = default;
 
 void NumericField::SetValue(double value) {
-    if (!step_.Set(value)) return;
-    update();
-    emit Changed();
+    ShowIfChanged(step_.Set(value));
 }
 
 void NumericField::StepBy(int delta) {
-    if (!step_.Step(delta)) return;
+    ShowIfChanged(step_.Step(delta));
+}
+
+void NumericField::ShowIfChanged(bool changed) {
+    if (!changed) return;
     update();
     emit Changed();
 }
@@ -39,7 +41,7 @@ void NumericField::StepBy(int delta) {
 void NumericField::SetRepeatClock(std::unique_ptr<RepeatClock> clock) {
     clock_->Cancel();
     clock_ = std::move(clock);
-    if (repeat_.Held()) clock_->WakeAt(repeat_.NextDueMs(), [this] { OnRepeatWake(); });
+    if (repeat_.Held()) ScheduleRepeatWake();
 }
 
 QRect NumericField::StepButtonRect() const {
@@ -93,7 +95,7 @@ void NumericField::mousePressEvent(QMouseEvent* event) {
     repeat_.Press(clock_->NowMs());
     update();
     StepTowards(half);
-    if (repeat_.Held()) clock_->WakeAt(repeat_.NextDueMs(), [this] { OnRepeatWake(); });
+    if (repeat_.Held()) ScheduleRepeatWake();
 }
 
 void NumericField::mouseMoveEvent(QMouseEvent* event) {
@@ -116,11 +118,15 @@ void NumericField::StopRepeat() {
     update();
 }
 
+void NumericField::ScheduleRepeatWake() {
+    clock_->WakeAt(repeat_.NextDueMs(), [this] { OnRepeatWake(); });
+}
+
 void NumericField::OnRepeatWake() {
     if (!repeat_.Held()) return;
     const bool due = repeat_.TakeDue(clock_->NowMs());
     // Schedule first: a change handler that runs long must not shift the grid.
-    clock_->WakeAt(repeat_.NextDueMs(), [this] { OnRepeatWake(); });
+    ScheduleRepeatWake();
     if (due && pointerHalf_ == pressedHalf_) StepTowards(pressedHalf_);
 }
 

@@ -52,7 +52,10 @@ class NumericField : public QWidget {
 
   private:
     void StepBy(int delta);
+    // Shows the new number and reports the change, when there is one.
+    void ShowIfChanged(bool changed);
     void StepTowards(Half half) { StepBy(half == Half::Up ? 1 : -1); }
+    void ScheduleRepeatWake();
     void OnRepeatWake();
     void StopRepeat();
 
