@@ -8,6 +8,7 @@
 
 #include "font_face.h"
 #include "glyph_cache.h"
+#include "raster_internal.h"
 #include "utf8_decode.h"
 
 namespace wavemix {
@@ -39,16 +40,12 @@ int SaturatedInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The box left..right-1, top..bottom-1, clipped to the target.
 void FillBox(PixelView target, long long left, long long top, long long right, long long bottom,
              std::uint32_t pixel) {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min<long long>(right, target.width);
-    bottom = std::min<long long>(bottom, target.height);
-    if (left >= right) return;
-    for (long long y = top; y < bottom; ++y) {
-        std::uint32_t* row = target.pixels + y * target.width;
-        std::fill(row + left, row + right, pixel);
+    const long long endRow = std::min<long long>(bottom, target.height);
+    for (long long y = std::max(top, 0LL); y < endRow; ++y) {
+        raster_detail::FillSpan(target, y, {left, right - 1}, pixel);
     }
 }
 
