@@ -61,7 +61,7 @@ void DrawingSurface::SetBrushColor(Color color) {
     state_.brushStyle = BrushStyle::bsSolid;
 }
 
-void DrawingSurface::SetBrushStyle(BrushStyle style) {
+void DrawingSurface::SetBrushStyle(wavemix::BrushStyle style) {
     if (trace_)
         Record(style == BrushStyle::bsSolid ? "SetBrushStyle bsSolid" : "SetBrushStyle bsClear");
     state_.brushStyle = style;

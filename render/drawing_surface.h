@@ -38,8 +38,9 @@ class DrawingSurface {
     // Also makes a clear brush solid.
     void SetBrushColor(Color color);
     // Setting bsClear also resets the brush colour to white.
-    void SetBrushStyle(BrushStyle style);
-    BrushStyle GetBrushStyle() const { return state_.brushStyle; }
+    // The type is named in full inside the class: the getter below shares its name.
+    void SetBrushStyle(wavemix::BrushStyle style);
+    wavemix::BrushStyle BrushStyle() const { return state_.brushStyle; }
     Color BrushColor() const { return state_.brushColor; }
     void SetFontName(std::string name);
     void SetFontSize(int points);
@@ -66,7 +67,7 @@ class DrawingSurface {
     struct State {
         Color penColor = clBlack;
         Color brushColor = clWhite;
-        BrushStyle brushStyle = BrushStyle::bsSolid;
+        wavemix::BrushStyle brushStyle = wavemix::BrushStyle::bsSolid;
         std::string fontName;  // empty: the default face
         int fontPoints = 9;
         Point position{0, 0};
@@ -77,7 +78,9 @@ class DrawingSurface {
 
     void Record(std::string line);
     PixelView View();
-    Fill BrushFill() const { return {state_.brushStyle == BrushStyle::bsSolid, state_.brushPixel}; }
+    Fill BrushFill() const {
+        return {state_.brushStyle == wavemix::BrushStyle::bsSolid, state_.brushPixel};
+    }
     // The face asked for, or the default face before any name was set.
     std::string_view FontName() const { return state_.fontName; }
 

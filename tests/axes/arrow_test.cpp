@@ -60,7 +60,7 @@ TEST(DrawArrowTest, LeavesBrushClearAndWhite) {
     DrawingSurface surface(50, 50);
     surface.SetBrushColor(clYellow);
     DrawArrow(surface, 5, 5, 40, 20);
-    EXPECT_EQ(surface.GetBrushStyle(), BrushStyle::bsClear);
+    EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
     EXPECT_EQ(surface.BrushColor(), clWhite)
         << "brush colour = " << std::hex << surface.BrushColor() << ", want ffffff";
 }
@@ -89,7 +89,7 @@ TEST(DrawArrowTest, ZeroLengthDrawsNoHeadAndKeepsBrush) {
 
         const OperationTrace want = {"MoveTo 5 5", "LineTo 5 5"};
         EXPECT_EQ(trace, want) << "got:\n" << Join(trace);
-        EXPECT_EQ(surface.GetBrushStyle(), c.style);
+        EXPECT_EQ(surface.BrushStyle(), c.style);
         EXPECT_EQ(surface.BrushColor(), c.color);
         EXPECT_EQ(surface.CurrentPosition().x, 5);
         EXPECT_EQ(surface.CurrentPosition().y, 5);

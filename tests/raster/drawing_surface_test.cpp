@@ -24,7 +24,7 @@ TEST(DrawingSurfaceTest, BrushColourMakesTheBrushSolid) {
     DrawingSurface surface(4, 4);
     surface.SetBrushStyle(BrushStyle::bsClear);
     surface.SetBrushColor(clYellow);
-    EXPECT_EQ(surface.GetBrushStyle(), BrushStyle::bsSolid);
+    EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsSolid);
     EXPECT_EQ(surface.BrushColor(), clYellow);
 }
 
@@ -32,7 +32,7 @@ TEST(DrawingSurfaceTest, ClearBrushForgetsItsColour) {
     DrawingSurface surface(4, 4);
     surface.SetBrushColor(clYellow);
     surface.SetBrushStyle(BrushStyle::bsClear);
-    EXPECT_EQ(surface.GetBrushStyle(), BrushStyle::bsClear);
+    EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
     EXPECT_EQ(surface.BrushColor(), clWhite);
     // Solid again without a new colour: the white that clearing left.
     surface.SetBrushStyle(BrushStyle::bsSolid);
