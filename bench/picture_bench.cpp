@@ -6,14 +6,15 @@
 
 #include "basics.h"
 #include "phasor_chain.h"
+#include "plot_geometry.h"
 #include "scene.h"
 #include "term_table.h"
 
 namespace wavemix {
 namespace {
 
-constexpr int kWidth = 1008;
-constexpr int kHeight = 564;
+constexpr int kWidth = kPlotWidth;
+constexpr int kHeight = kPlotHeight;
 
 // The most expensive settings of the window: the smallest radius gives the
 // longest curve (778 columns), type 1 at 16 terms the highest frequencies,
@@ -21,15 +22,16 @@ constexpr int kHeight = 564;
 PlotSettings WorstSettings() {
     PlotSettings s;
     s.functionType = 1;
-    s.termCount = 16;
-    s.radius = 40;
-    s.angle = 719;
+    s.termCount = kTermCountRange.maximum;
+    s.radius = kRadiusRange.minimum;
+    s.angle = kAngleRange.maximum - 1;
     s.showCurve = true;
     return s;
 }
 
-constexpr int kWorstColumns = kWidth - 4 * 40 - 70;  // 778
-constexpr double kWorstScale = static_cast<double>(kWidth - 4 * 40 - 80) / 720;
+PlotGeometry WorstGeometry() {
+    return ComputePlotGeometry(kWidth, kHeight, WorstSettings().radius);
+}
 
 void BM_PictureStart(benchmark::State& state) {
     for (auto _ : state) {
@@ -51,15 +53,14 @@ BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
 // The sum curve's values and pixel rows alone, table and tips included.
 void BM_CurveWorst(benchmark::State& state) {
     const PlotSettings s = WorstSettings();
-    const int cx = 2 * s.radius + 20;
-    const int cy = kHeight / 2;
+    const PlotGeometry g = WorstGeometry();
     for (auto _ : state) {
         TermTable table;
         FillTermTable(s.functionType, s.termCount, table);
-        ComputeTips(s.angle, cx, cy, s.radius, s.termCount, table);
+        ComputeTips(s.angle, g.cx, g.cy, s.radius, s.termCount, table);
         int rows = 0;
-        for (int j = 1; j <= kWorstColumns; ++j) {
-            rows += RoundHalfEven(SumCurveValue(j, kWorstScale, cy, s.radius, s.termCount, table));
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+            rows += RoundHalfEven(SumCurveValue(j, g.scale, g.cy, s.radius, s.termCount, table));
         }
         benchmark::DoNotOptimize(rows);
     }
@@ -69,14 +70,15 @@ BENCHMARK(BM_CurveWorst)->Unit(benchmark::kMicrosecond);
 // A new white surface, one copy of it, and 778 x 16 = 12,448 sines of the
 // worst case's arguments through the C library's sinl.
 void BM_NaiveFloor(benchmark::State& state) {
+    const PlotGeometry g = WorstGeometry();
     DrawingSurface screen(kWidth, kHeight);
     for (auto _ : state) {
         DrawingSurface picture(kWidth, kHeight);
         screen.Draw(0, 0, picture);
         long double sum = 0;
-        for (int j = 1; j <= kWorstColumns; ++j) {
-            const double x = j / static_cast<long double>(kWorstScale);
-            for (int k = 1; k <= 16; ++k) {
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+            const double x = j / static_cast<long double>(g.scale);
+            for (int k = 1; k <= kTermCountRange.maximum; ++k) {
                 const double frequency = 2 * k - 1;  // type 1
                 sum += sinl(frequency * x * DegToRad);
             }

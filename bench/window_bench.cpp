@@ -33,9 +33,9 @@ class ShownWindow {
     // The most expensive picture: the smallest radius, so the widest graph,
     // 16 terms, the full curve and a wedge of almost two turns.
     void SetWorstCase() {
-        Find<wavemix::NumericField>("Rx2")->SetValue(719);
-        Find<wavemix::NumericField>("Rx3")->SetValue(16);
-        Find<wavemix::NumericField>("Rx4")->SetValue(40);
+        Find<wavemix::NumericField>("Rx2")->SetValue(wavemix::kAngleRange.maximum - 1);
+        Find<wavemix::NumericField>("Rx3")->SetValue(wavemix::kTermCountRange.maximum);
+        Find<wavemix::NumericField>("Rx4")->SetValue(wavemix::kRadiusRange.minimum);
         Find<wavemix::RadioGroup>("RG2")->SetItemIndex(1);
         Find<QCheckBox>("CB1")->setChecked(true);
     }

@@ -1,8 +1,6 @@
 #include "arrow.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -14,12 +12,6 @@ namespace {
 // Length of each side of the head in pixels, and its angle to the shaft.
 constexpr long double kHeadSide = 18;
 constexpr long double kHeadAngle = 0.24L;
-
-// A head point near the edge of the int range would wrap to the far side and
-// turn the head into a polygon across the whole plane; keep it at the edge.
-int Saturated(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
@@ -52,7 +44,9 @@ void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
             dx = -dx;
             dy = -dy;
         }
-        head[side == 0 ? 0 : 2] = {Saturated(x2 + dx), Saturated(y2 - dy)};
+        // A head point near the edge of the int range would wrap to the far
+        // side and turn the head into a polygon across the whole plane.
+        head[side == 0 ? 0 : 2] = {SaturatedInt(x2 + dx), SaturatedInt(y2 - dy)};
     }
     head[1] = {x2, y2};
 

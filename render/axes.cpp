@@ -22,7 +22,7 @@ void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry) {
     // Pointer diagram, then graph; each horizontal axis before its vertical.
     DrawArrow(surface, 10, cy, 4 * R + 20, cy);
     DrawArrow(surface, cx, cy + cx, cx, cy - cx);
-    DrawArrow(surface, 4 * R + 40, cy, width - 20, cy);
+    DrawArrow(surface, 4 * R + 40, cy, geometry.lastColumn, cy);
     DrawArrow(surface, x0, height - 10, x0, 10);
 
     surface.TextOut(4 * R + 25, cy + 6, "x");

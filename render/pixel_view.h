@@ -22,7 +22,9 @@ struct PixelView {
     int width;
     int height;
 
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool Contains(long long x, long long y) const {
+        return x >= 0 && y >= 0 && x < width && y < height;
+    }
 };
 
 }  // namespace wavemix

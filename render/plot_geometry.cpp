@@ -10,6 +10,7 @@ PlotGeometry ComputePlotGeometry(int width, int height, int radius) {
     g.cy = height / 2;
     g.cx = 2 * radius + 20;
     g.x0 = 4 * radius + 50;
+    g.lastColumn = width - 20;
     // 0° lies at x0 and 720° at width - 30. The integer span is exact in a
     // double, so the division is the only rounding.
     g.scale = static_cast<double>((width - 30) - g.x0) / 720;

@@ -59,7 +59,7 @@ inline void FillSpan(PixelView target, long long y, Span span, std::uint32_t pix
 }
 
 inline void SetPixel(PixelView target, long long x, long long y, std::uint32_t pixel) {
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
+    if (!target.Contains(x, y)) return;
     target.pixels[static_cast<std::size_t>(y) * target.width + x] = pixel;
 }
 

@@ -92,7 +92,7 @@ void DrawSumCurve(DrawingSurface& surface, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
     surface.SetPenColor(clBlue);
     surface.MoveTo(g.x0, g.cy);
-    const int columns = scene.settings.showCurve ? g.width - 4 * g.R - 70 : AngleColumns(scene);
+    const int columns = scene.settings.showCurve ? g.lastColumn - g.x0 : AngleColumns(scene);
     for (int j = 1; j <= columns; ++j) {
         const double v =
             SumCurveValue(j, g.scale, g.cy, g.R, scene.settings.termCount, scene.table);

@@ -2,8 +2,8 @@
 // and projection line, painted from the settings alone.
 #pragma once
 
-#include "basics.h"
 #include "drawing_surface.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 

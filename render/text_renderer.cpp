@@ -1,11 +1,11 @@
 #include "text_renderer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
 
+#include "basics.h"
 #include "font_face.h"
 #include "glyph_cache.h"
 #include "raster_internal.h"
@@ -34,10 +34,6 @@ TextLayout LayOut(std::string_view fontName, int emPixels, std::string_view utf8
         layout.width += glyph.advance;
     }
     return layout;
-}
-
-int SaturatedInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 // The box left..right-1, top..bottom-1, clipped to the target.

@@ -5,6 +5,7 @@
 // rounded once when it is stored.
 #pragma once
 
+#include <climits>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -12,17 +13,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace wavemix {
 
-// Index of the selected series, 0 to 10.
+// Index of the selected series in the catalogue (series_catalog.h).
 using FunctionType = int;
-
-// The settings that one picture is painted from.
-struct PlotSettings {
-    double angle = 0;   // degrees, a whole number from 0 to 720
-    int termCount = 2;  // n, 2 to 16
-    int radius = 70;    // R in pixels, 40 to 100
-    FunctionType functionType = 2;
-    bool showCurve = false;
-};
 
 // pi/180 rounded to a 64-bit significand.
 inline constexpr long double DegToRad = 0.017453292519943295769L;
@@ -31,5 +23,11 @@ inline constexpr long double DegToRad = 0.017453292519943295769L;
 // extended value so that a sum formed in extended precision is rounded only
 // once. Values beyond the int range saturate.
 int RoundHalfEven(long double value);
+
+// A wide integer clamped to the int range, for coordinates formed in 64 bits
+// that must stay at the edge instead of wrapping round.
+constexpr int SaturatedInt(long long value) {
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 }  // namespace wavemix

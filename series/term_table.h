@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "basics.h"
+#include "series_catalog.h"
 
 namespace wavemix {
 
@@ -38,13 +39,8 @@ struct TermTable {
     OneBasedArray<kTermTableSize> TipX;
 };
 
-// Whether `type` names one of the eleven series.
-constexpr bool IsKnownFunctionType(FunctionType type) {
-    return type >= 0 && type <= 10;
-}
-
 // Writes Frequency[k] and Amplitude[k] for k = 2..n by the rule of `type`.
-// A type outside 0..10 or n < 2 writes nothing.
+// A type that names no series, or n < 2, writes nothing.
 void FillTermTable(FunctionType type, int n, TermTable& table);
 
 }  // namespace wavemix

@@ -1,28 +1,102 @@
 #include "render_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
 namespace wavemix {
 namespace {
 
-struct Range {
-    int min;
-    int max;
+// Each side of --size; the default is the window's plot area.
+constexpr SettingRange kSideRange{1, 4096, 0};
+
+enum class ValueKind { kNone, kWhole, kSize, kFile };
+
+// A value as its option's kind reads it.
+struct OptionValue {
+    int number = 0;
+    int width = 0;
+    int height = 0;
+    std::string_view text;
 };
 
-constexpr Range kTypeRange{0, 10};
-constexpr Range kTermRange{2, 16};
-constexpr Range kRadiusRange{40, 100};
-constexpr Range kAngleRange{0, 720};
-constexpr Range kSideRange{1, 4096};
+// One command-line option: parsing, its error message and the usage text
+// all read this table.
+struct Option {
+    std::string_view name;
+    std::string_view valueName;  // shown in the usage text; empty for a flag
+    ValueKind kind;
+    std::string_view description;
+    SettingRange range;  // kWhole: the value's, with its default; kSize: each side's
+    void (*store)(RenderOptions& options, const OptionValue& value);
+};
+
+const std::array<Option, 9> kOptions{{
+    {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
+     [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
+    {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
+     [](RenderOptions& o, const OptionValue& v) { o.settings.termCount = v.number; }},
+    {"--radius", "N", ValueKind::kWhole, "circle radius in pixels", kRadiusRange,
+     [](RenderOptions& o, const OptionValue& v) { o.settings.radius = v.number; }},
+    {"--angle", "DEG", ValueKind::kWhole, "angle in degrees", kAngleRange,
+     [](RenderOptions& o, const OptionValue& v) { o.settings.angle = v.number; }},
+    {"--curve",
+     "",
+     ValueKind::kNone,
+     "draw the whole sum curve, not only up to the angle",
+     {},
+     [](RenderOptions& o, const OptionValue&) { o.settings.showCurve = true; }},
+    {"--size", "WxH", ValueKind::kSize, "picture size in pixels", kSideRange,
+     [](RenderOptions& o, const OptionValue& v) {
+         o.width = v.width;
+         o.height = v.height;
+     }},
+    {"--trace",
+     "",
+     ValueKind::kNone,
+     "print every drawing operation to standard output, one per line",
+     {},
+     [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }},
+    {"-o",
+     "FILE.png",
+     ValueKind::kFile,
+     "write the picture as a PNG file",
+     {},
+     [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
+    {"--help", "", ValueKind::kNone, "print this text", {}, nullptr},  // ends the parsing
+}};
+
+const Option* FindOption(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const Option& option : kOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string RangeText(Range range) {
-    return "a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+std::string RangeText(SettingRange range) {
+    return "a whole number from " + std::to_string(range.minimum) + " to " +
+           std::to_string(range.maximum);
+}
+
+// What an option's value must be, for its error message.
+std::string Expectation(const Option& option) {
+    switch (option.kind) {
+        case ValueKind::kWhole:
+            return RangeText(option.range);
+        case ValueKind::kSize:
+            return "WIDTHxHEIGHT, each " + RangeText(option.range);
+        case ValueKind::kFile:
+            return "a file name";
+        case ValueKind::kNone:
+            break;
+    }
+    return "nothing";
 }
 
 // Decimal digits with an optional minus sign and nothing else: no blanks, no
@@ -35,22 +109,54 @@ std::optional<int> ParseWhole(std::string_view text) {
     return value;
 }
 
-std::optional<int> ParseInRange(std::string_view text, Range range) {
+std::optional<int> ParseInRange(std::string_view text, SettingRange range) {
     const std::optional<int> value = ParseWhole(text);
-    if (!value || *value < range.min || *value > range.max) return std::nullopt;
+    if (!value || !range.Contains(*value)) return std::nullopt;
     return value;
 }
 
-// "WxH", both sides within kSideRange.
-bool ParseSize(std::string_view text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    const std::optional<int> w = ParseInRange(text.substr(0, x), kSideRange);
-    const std::optional<int> h = ParseInRange(text.substr(x + 1), kSideRange);
-    if (!w || !h) return false;
-    width = *w;
-    height = *h;
-    return true;
+// Reads `text` as `option` expects it; nullopt if it is not such a value.
+std::optional<OptionValue> ParseValue(const Option& option, std::string_view text) {
+    OptionValue value;
+    switch (option.kind) {
+        case ValueKind::kWhole: {
+            const std::optional<int> number = ParseInRange(text, option.range);
+            if (!number) return std::nullopt;
+            value.number = *number;
+            return value;
+        }
+        case ValueKind::kSize: {
+            const std::size_t x = text.find('x');
+            if (x == std::string_view::npos) return std::nullopt;
+            const std::optional<int> width = ParseInRange(text.substr(0, x), option.range);
+            const std::optional<int> height = ParseInRange(text.substr(x + 1), option.range);
+            if (!width || !height) return std::nullopt;
+            value.width = *width;
+            value.height = *height;
+            return value;
+        }
+        case ValueKind::kFile:
+            if (text.empty()) return std::nullopt;
+            value.text = text;
+            return value;
+        case ValueKind::kNone:
+            break;
+    }
+    return value;
+}
+
+std::string DefaultText(const Option& option) {
+    switch (option.kind) {
+        case ValueKind::kWhole:
+            return " (default " + std::to_string(option.range.start) + ")";
+        case ValueKind::kSize:
+            return " (default " + std::to_string(kPlotWidth) + "x" + std::to_string(kPlotHeight) +
+                   ")";
+        case ValueKind::kFile:
+        case ValueKind::kNone:
+            break;
+    }
+    return "";
 }
 
 ParseResult UsageError(std::string message) {
@@ -60,69 +166,34 @@ ParseResult UsageError(std::string message) {
     return result;
 }
 
-// What an option's value must be, for its error message.
-std::string Expectation(std::string_view option) {
-    if (option == "--type") return RangeText(kTypeRange);
-    if (option == "--terms") return RangeText(kTermRange);
-    if (option == "--radius") return RangeText(kRadiusRange);
-    if (option == "--angle") return RangeText(kAngleRange) + " (degrees)";
-    if (option == "--size") {
-        return "WIDTHxHEIGHT, each " + RangeText(kSideRange);
-    }
-    return "a file name";  // -o
-}
-
-bool TakesValue(std::string_view option) {
-    return option == "--type" || option == "--terms" || option == "--radius" ||
-           option == "--angle" || option == "--size" || option == "-o";
-}
-
 }  // namespace
 
 ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
     ParseResult result;
     RenderOptions& options = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view option = args[i];
-        if (option == "--help" || option == "-h") {
+        const Option* option = FindOption(args[i]);
+        if (option == nullptr) {
+            return UsageError("unknown option " + Quoted(args[i]) + " (see --help)");
+        }
+        if (option->name == "--help") {
             result.status = ParseStatus::kHelp;
             return result;
         }
-        if (option == "--curve") {
-            options.settings.showCurve = true;
+        if (option->kind == ValueKind::kNone) {
+            option->store(options, {});
             continue;
         }
-        if (option == "--trace") {
-            options.printTrace = true;
-            continue;
-        }
-        if (!TakesValue(option)) {
-            return UsageError("unknown option " + Quoted(option) + " (see --help)");
-        }
+        const std::string name(option->name);
         if (i + 1 == args.size()) {
-            return UsageError(std::string(option) + " needs a value: " + Expectation(option));
+            return UsageError(name + " needs a value: " + Expectation(*option));
         }
-        const std::string_view value = args[++i];
-        const std::string bad =
-            std::string(option) + ": " + Quoted(value) + " is not " + Expectation(option);
-        if (option == "--type" || option == "--terms" || option == "--radius" ||
-            option == "--angle") {
-            const Range range = option == "--type"     ? kTypeRange
-                                : option == "--terms"  ? kTermRange
-                                : option == "--radius" ? kRadiusRange
-                                                       : kAngleRange;
-            const std::optional<int> number = ParseInRange(value, range);
-            if (!number) return UsageError(bad);
-            if (option == "--type") options.settings.functionType = *number;
-            if (option == "--terms") options.settings.termCount = *number;
-            if (option == "--radius") options.settings.radius = *number;
-            if (option == "--angle") options.settings.angle = *number;
-        } else if (option == "--size") {
-            if (!ParseSize(value, options.width, options.height)) return UsageError(bad);
-        } else {  // -o
-            if (value.empty()) return UsageError(bad);
-            options.outputPath = value;
+        const std::string_view text = args[++i];
+        const std::optional<OptionValue> value = ParseValue(*option, text);
+        if (!value) {
+            return UsageError(name + ": " + Quoted(text) + " is not " + Expectation(*option));
         }
+        option->store(options, *value);
     }
     if (!options.printTrace && options.outputPath.empty()) {
         return UsageError("nothing to do: give --trace, -o FILE.png or both (see --help)");
@@ -131,28 +202,25 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
 }
 
 std::string RenderUsage() {
-    return "Usage: wavemix-render [OPTION]... (--trace | -o FILE.png | both)\n"
-           "Paints the wavemix picture for the given settings without a window.\n"
-           "\n"
-           "  --type N      function type, " +
-           RangeText(kTypeRange) +
-           " (default 2)\n"
-           "  --terms N     number of terms, " +
-           RangeText(kTermRange) +
-           " (default 2)\n"
-           "  --radius N    circle radius in pixels, " +
-           RangeText(kRadiusRange) +
-           " (default 70)\n"
-           "  --angle DEG   angle in degrees, " +
-           RangeText(kAngleRange) +
-           " (default 0)\n"
-           "  --curve       draw the whole sum curve, not only up to the angle\n"
-           "  --size WxH    picture size in pixels, each side from 1 to 4096 (default 1008x564)\n"
-           "  --trace       print every drawing operation to standard output, one per line\n"
-           "  -o FILE.png   write the picture as a PNG file\n"
-           "  --help        print this text\n"
-           "\n"
-           "Exit status: 0 on success, 1 if the file cannot be written, 2 for a usage error.\n";
+    std::string usage =
+        "Usage: wavemix-render [OPTION]... (--trace | -o FILE.png | both)\n"
+        "Paints the wavemix picture for the given settings without a window.\n"
+        "\n";
+    constexpr std::size_t kDescriptionColumn = 16;
+    for (const Option& option : kOptions) {
+        std::string line = "  " + std::string(option.name);
+        if (!option.valueName.empty()) line += " " + std::string(option.valueName);
+        line.resize(std::max(line.size() + 1, kDescriptionColumn), ' ');
+        line += option.description;
+        if (option.kind == ValueKind::kWhole) line += ", " + RangeText(option.range);
+        if (option.kind == ValueKind::kSize) {
+            line += ", each side from " + std::to_string(option.range.minimum) + " to " +
+                    std::to_string(option.range.maximum);
+        }
+        usage += line + DefaultText(option) + "\n";
+    }
+    usage += "\nExit status: 0 on success, 1 if the file cannot be written, 2 for a usage error.\n";
+    return usage;
 }
 
 }  // namespace wavemix

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "basics.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 
 struct RenderOptions {
     // The window's start settings and plot size.
     PlotSettings settings;
-    int width = 1008;
-    int height = 564;
+    int width = kPlotWidth;
+    int height = kPlotHeight;
     bool printTrace = false;
     std::string outputPath;  // empty: no picture file
 };

@@ -29,11 +29,12 @@ using wavemix::RadioGroup;
 
 namespace {
 
-constexpr QSize kClientSize(1008, 707);
+constexpr int kControlPanelHeight = 142;
+// A one-pixel strip, the plot area and the control panel, one above the other.
+constexpr QSize kClientSize(wavemix::kPlotWidth, 1 + wavemix::kPlotHeight + kControlPanelHeight);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kLightGrey(0xF0, 0xF0, 0xF0);
 constexpr int kTimer1IntervalMs = 5;
-constexpr double kMaxAngle = 720;
 
 // Verdana at 12 pixels, or DejaVu Sans where Verdana is missing, as the
 // picture's own text does.
@@ -60,6 +61,19 @@ Control* Place(Control* control, const char* name, const QRect& geometry) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
+}
+
+wavemix::NumericField* MakeField(const wavemix::SettingRange& range, QWidget* parent) {
+    return new NumericField(range.minimum, range.maximum, range.start, parent);
+}
+
+QStringList SeriesCaptions() {
+    QStringList captions;
+    for (const wavemix::Series& series : wavemix::kSeries) {
+        captions.append(QString::fromUtf8(series.caption.data(),
+                                          static_cast<qsizetype>(series.caption.size())));
+    }
+    return captions;
 }
 
 QLabel* MakeLabel(const char* name, const QString& text, const QRect& geometry, QWidget* parent) {
@@ -90,32 +104,24 @@ Tphyf2::Tphyf2(QWidget* parent) : QWidget(parent) {
 
 void Tphyf2::CreateControls() {
     P6 = MakePanel("P6", kWhite, QRect(QPoint(0, 0), kClientSize), this);
-    diagr = MakePanel("diagr", kWhite, QRect(0, 0, 1008, 1), P6);
-    wavemix = MakePanel("wavemix", kWhite, QRect(0, 1, 1008, 706), P6);
-    P18 = MakePanel("P18", kLightGrey, QRect(0, 564, 1008, 142), wavemix);
-    PB3 = Place(new PlotArea(wavemix), "PB3", QRect(0, 0, 1008, 564));
+    const int width = kClientSize.width();
+    diagr = MakePanel("diagr", kWhite, QRect(0, 0, width, 1), P6);
+    wavemix = MakePanel("wavemix", kWhite, QRect(0, 1, width, kClientSize.height() - 1), P6);
+    P18 = MakePanel("P18", kLightGrey, QRect(0, wavemix::kPlotHeight, width, kControlPanelHeight),
+                    wavemix);
+    PB3 =
+        Place(new PlotArea(wavemix), "PB3", QRect(0, 0, wavemix::kPlotWidth, wavemix::kPlotHeight));
 
     // Created in tab order; the labels take no focus.
-    Rx2 = Place(new NumericField(0, 720, 0, P18), "Rx2", QRect(112, 16, 57, 19));
+    Rx2 = Place(MakeField(wavemix::kAngleRange, P18), "Rx2", QRect(112, 16, 57, 19));
     CB1 =
         Place(new QCheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1", QRect(192, 15, 129, 17));
-    const QStringList functionTypes = {
-        QStringLiteral("y = sin x + sin 2x + sin 3x + ..."),
-        QStringLiteral("y = sin x + sin 3x + sin 6x + ..."),
-        QStringLiteral("y = sin x + 1/2 sin 2x + 1/3 sin 3x + ..."),
-        QStringLiteral("y = sin x + 1/2 sin 2x - 1/4 sin 4x +- ..."),
-        QStringLiteral("y = sin x - 1/2 sin 2x + 1/3 sin 3x -+ ..."),
-        QStringLiteral("y = sin x - 1/2 sin 2x + 1/3 sin 4x -+ ..."),
-        QStringLiteral("y = sin x + 1/3 sin 3x + 1/5 sin 5x + ..."),
-        QStringLiteral("y = sin x + 1/2 sin 3x + 1/3 sin 5x + ..."),
-        QStringLiteral("y = sin x + 1/3 sin 2x + 1/5 sin 3x + ..."),
-        QStringLiteral("y = sin x - 1/3² sin 3x + 1/5² sin 5x -+ ..."),
-        QStringLiteral("y = sin x + 1/4 sin 2x + 1/9 sin 3x + ..."),
-    };
-    RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), functionTypes, 2, 2, P18), "RG2",
-                QRect(344, 8, 633, 121));
-    Rx3 = Place(new NumericField(2, 16, 2, P18), "Rx3", QRect(112, 40, 57, 19));
-    Rx4 = Place(new NumericField(40, 100, 70, P18), "Rx4", QRect(112, 64, 57, 19));
+    CB1->setChecked(wavemix::kShowCurveAtStart);
+    RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), SeriesCaptions(), 2,
+                               wavemix::kFunctionTypeRange.start, P18),
+                "RG2", QRect(344, 8, 633, 121));
+    Rx3 = Place(MakeField(wavemix::kTermCountRange, P18), "Rx3", QRect(112, 40, 57, 19));
+    Rx4 = Place(MakeField(wavemix::kRadiusRange, P18), "Rx4", QRect(112, 64, 57, 19));
     D10 = Place(new QPushButton(QStringLiteral("Simulation"), P18), "D10", QRect(188, 48, 137, 25));
     // Return and Enter press the button while it has the focus, as Space does.
     D10->setAutoDefault(true);
@@ -192,7 +198,7 @@ void Tphyf2::D10C(QObject*) {
 
 void Tphyf2::Timer1Timer(QObject*) {
     double angle = Rx2->Value() + 1;
-    if (angle > kMaxAngle) angle = 0;
+    if (angle > wavemix::kAngleRange.maximum) angle = wavemix::kAngleRange.minimum;
     // The field's change event repaints.
     Rx2->SetValue(angle);
 }

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "basics.h"
 #include "drawing_surface.h"
+#include "plot_settings.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,7 +40,7 @@ class Tphyf2 : public QWidget {
     void FormShow(QObject* Sender);
     // Click on the button: starts or stops the animation.
     void D10C(QObject* Sender);
-    // Tick of the animation: the angle one degree on, from 720 back to 0.
+    // Tick of the animation: the angle one degree on, from its maximum back to 0.
     void Timer1Timer(QObject* Sender);
 
   protected:
@@ -63,12 +63,12 @@ class Tphyf2 : public QWidget {
     QLabel* L6;                  // label "Winkel in °"
     QLabel* L5;                  // label "Termzahl"
     QLabel* L7;                  // label "Radius"
-    wavemix::NumericField* Rx2;  // angle in degrees, 0 to 720
-    wavemix::NumericField* Rx3;  // term count, 2 to 16
-    wavemix::NumericField* Rx4;  // radius in pixels, 40 to 100
+    wavemix::NumericField* Rx2;  // angle in degrees
+    wavemix::NumericField* Rx3;  // term count
+    wavemix::NumericField* Rx4;  // radius in pixels
     QCheckBox* CB1;              // show-curve flag
     QPushButton* D10;            // starts and stops the animation
-    wavemix::RadioGroup* RG2;    // function type, 0 to 10
+    wavemix::RadioGroup* RG2;    // function type: the series
     QTimer* Timer1;              // animation timer
     QSize centredFrameSize_;     // the outer size that the last centring used
 };

@@ -53,13 +53,13 @@ struct GeometryCase {
 
 TEST(ComputePlotGeometryTest, Fields) {
     const GeometryCase cases[] = {
-        {1008, 564, 70, {1008, 564, 70, 282, 160, 330, 0.9}},
-        {1008, 565, 70, {1008, 565, 70, 282, 160, 330, 0.9}},  // odd height rounds down
-        {1008, 564, 40, {1008, 564, 40, 282, 100, 210, 768.0 / 720}},
-        {1008, 564, 97, {1008, 564, 97, 282, 214, 438, 0.75}},
-        {1008, 564, 100, {1008, 564, 100, 282, 220, 450, 528.0 / 720}},
-        {360, 0, 70, {360, 0, 70, 0, 160, 330, 0.0}},  // no room for the graph
-        {300, 1, 70, {300, 1, 70, 0, 160, 330, -60.0 / 720}},
+        {1008, 564, 70, {1008, 564, 70, 282, 160, 330, 988, 0.9}},
+        {1008, 565, 70, {1008, 565, 70, 282, 160, 330, 988, 0.9}},  // odd height rounds down
+        {1008, 564, 40, {1008, 564, 40, 282, 100, 210, 988, 768.0 / 720}},
+        {1008, 564, 97, {1008, 564, 97, 282, 214, 438, 988, 0.75}},
+        {1008, 564, 100, {1008, 564, 100, 282, 220, 450, 988, 528.0 / 720}},
+        {360, 0, 70, {360, 0, 70, 0, 160, 330, 340, 0.0}},  // no room for the graph
+        {300, 1, 70, {300, 1, 70, 0, 160, 330, 280, -60.0 / 720}},
     };
     for (const GeometryCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", R = " << c.radius);
@@ -70,6 +70,7 @@ TEST(ComputePlotGeometryTest, Fields) {
         EXPECT_EQ(g.cy, c.want.cy);
         EXPECT_EQ(g.cx, c.want.cx);
         EXPECT_EQ(g.x0, c.want.x0);
+        EXPECT_EQ(g.lastColumn, c.want.lastColumn);
         EXPECT_EQ(g.scale, c.want.scale);
     }
 }
@@ -172,7 +173,7 @@ TEST(DrawAxesTest, KeepsThePenAndLeavesTheBrushClear) {
     DrawAxes(surface, ComputePlotGeometry(1008, 564, 70));
 
     EXPECT_EQ(surface.PenColor(), clRed);
-    EXPECT_EQ(surface.GetBrushStyle(), BrushStyle::bsClear);
+    EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
     EXPECT_EQ(surface.BrushColor(), clWhite);
     for (const std::string& line : trace) {
         EXPECT_NE(line.rfind("SetPenColor", 0), 0u) << line;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "plot_geometry.h"
+#include "plot_settings.h"
 #include "scene_trace.h"
 
 namespace wavemix {
@@ -20,8 +22,8 @@ using scene_calls::Vertex;
 
 using Lines = std::vector<std::string>;
 
-constexpr int kWidth = 1008;
-constexpr int kHeight = 564;
+constexpr int kWidth = kPlotWidth;
+constexpr int kHeight = kPlotHeight;
 
 PlotSettings Settings(FunctionType type, int n, int R, double angle, bool curve = false) {
     PlotSettings s;
@@ -299,16 +301,17 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
                 SCOPED_TRACE(Describe(settings));
                 const SceneCalls calls = PaintSceneCallsOn(surface, settings);
 
-                const int x0 = 4 * R + 50;
-                const int cy = kHeight / 2;
-                const double scale = static_cast<double>(kWidth - 30 - x0) / 720;
+                const PlotGeometry g = ComputePlotGeometry(kWidth, kHeight, R);
+                const int x0 = g.x0;
+                const int cy = g.cy;
+                const double scale = g.scale;
                 ExpectCurveColumns(calls.curve, x0);
                 const std::vector<Vertex> projection = ProjectionOf(calls);
                 ASSERT_EQ(projection.size(), 4u);
                 const int xTheta = projection[2].x;
                 const int curveEnd = x0 + static_cast<int>(calls.curve.size());
                 if (curve) {
-                    EXPECT_EQ(curveEnd, kWidth - 20) << "whole curve ends at the arrow's tip";
+                    EXPECT_EQ(curveEnd, g.lastColumn) << "whole curve ends at the arrow's tip";
                 } else {
                     EXPECT_EQ(xTheta, curveEnd) << "projection's right leg on the last column";
                 }

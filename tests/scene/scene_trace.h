@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "basics.h"
 #include "drawing_surface.h"
+#include "plot_settings.h"
 
 namespace wavemix::scene_calls {
 
@@ -29,7 +29,8 @@ struct SceneCalls {
 SceneCalls SplitSceneCalls(const OperationTrace& trace);
 
 // Paints a picture of width x height and splits its trace.
-SceneCalls PaintSceneCalls(const PlotSettings& settings, int width = 1008, int height = 564);
+SceneCalls PaintSceneCalls(const PlotSettings& settings, int width = kPlotWidth,
+                           int height = kPlotHeight);
 
 // Paints over whatever `surface` holds and splits the painter's trace. Saves
 // making a new surface per picture where only the calls matter.

@@ -106,6 +106,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+std::string Bounds(SettingRange range) {
+    return std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
+}
+std::string Above(SettingRange range) {
+    return std::to_string(range.maximum + 1);
+}
+std::string Below(SettingRange range) {
+    return std::to_string(range.minimum - 1);
+}
+
 // Every bad command line: exit status 2, one line on stderr that names the
 // option (and its range where it has one), nothing on stdout, no file.
 TEST_F(RenderToolTest, BadArgumentsAreUsageErrors) {
@@ -114,26 +124,26 @@ TEST_F(RenderToolTest, BadArgumentsAreUsageErrors) {
         std::string mention1;
         std::string mention2;
     } cases[] = {
-        {{"--type", "11"}, "--type", "0 to 10"},
-        {{"--type", "-1"}, "--type", "0 to 10"},
-        {{"--terms", "1"}, "--terms", "2 to 16"},
-        {{"--terms", "17"}, "--terms", "2 to 16"},
-        {{"--radius", "39"}, "--radius", "40 to 100"},
-        {{"--radius", "101"}, "--radius", "40 to 100"},
-        {{"--angle", "721"}, "--angle", "0 to 720"},
-        {{"--angle", "1.5"}, "--angle", "0 to 720"},
-        {{"--angle", ""}, "--angle", "0 to 720"},
-        {{"--angle", "12abc"}, "--angle", "0 to 720"},
-        {{"--angle", " 5"}, "--angle", "0 to 720"},
-        {{"--angle", "+5"}, "--angle", "0 to 720"},
-        {{"--radius", "99999999999999999999"}, "--radius", "40 to 100"},
+        {{"--type", Above(kFunctionTypeRange)}, "--type", Bounds(kFunctionTypeRange)},
+        {{"--type", Below(kFunctionTypeRange)}, "--type", Bounds(kFunctionTypeRange)},
+        {{"--terms", Below(kTermCountRange)}, "--terms", Bounds(kTermCountRange)},
+        {{"--terms", Above(kTermCountRange)}, "--terms", Bounds(kTermCountRange)},
+        {{"--radius", Below(kRadiusRange)}, "--radius", Bounds(kRadiusRange)},
+        {{"--radius", Above(kRadiusRange)}, "--radius", Bounds(kRadiusRange)},
+        {{"--angle", Above(kAngleRange)}, "--angle", Bounds(kAngleRange)},
+        {{"--angle", "1.5"}, "--angle", Bounds(kAngleRange)},
+        {{"--angle", ""}, "--angle", Bounds(kAngleRange)},
+        {{"--angle", "12abc"}, "--angle", Bounds(kAngleRange)},
+        {{"--angle", " 5"}, "--angle", Bounds(kAngleRange)},
+        {{"--angle", "+5"}, "--angle", Bounds(kAngleRange)},
+        {{"--radius", "99999999999999999999"}, "--radius", Bounds(kRadiusRange)},
         {{"--size", "0x564"}, "--size", "1 to 4096"},
         {{"--size", "1008x4097"}, "--size", "1 to 4096"},
         {{"--size", "1008"}, "--size", "1 to 4096"},
         {{"--size", "1008x564x2"}, "--size", "1 to 4096"},
         {{"--size", "x564"}, "--size", "1 to 4096"},
-        {{"--type"}, "--type", "0 to 10"},
-        {{"--angle"}, "--angle", "0 to 720"},
+        {{"--type"}, "--type", Bounds(kFunctionTypeRange)},
+        {{"--angle"}, "--angle", Bounds(kAngleRange)},
         {{"-o", ""}, "-o", "file"},
         {{"--colour", "red"}, "--colour", "--colour"},
         {{"picture.png"}, "picture.png", "picture.png"},
@@ -168,6 +178,26 @@ TEST_F(RenderToolTest, HelpPrintsUsage) {
          {"--type", "--terms", "--radius", "--angle", "--curve", "--size", "--trace", "-o"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+    // Each number's line states the range that parsing enforces and the
+    // value the window starts with.
+    const struct {
+        const char* option;
+        SettingRange range;
+    } numbers[] = {{"  --type ", kFunctionTypeRange},
+                   {"  --terms ", kTermCountRange},
+                   {"  --radius ", kRadiusRange},
+                   {"  --angle ", kAngleRange}};
+    const std::vector<std::string> lines = SplitLines(run.out);
+    for (const auto& number : numbers) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(number.option);
+        });
+        ASSERT_NE(line, lines.end()) << number.option;
+        EXPECT_NE(line->find(Bounds(number.range) + " (default " +
+                             std::to_string(number.range.start) + ")"),
+                  std::string::npos)
+            << *line;
+    }
     EXPECT_EQ(run.err, "");
 }
 
@@ -182,7 +212,7 @@ TEST_F(RenderToolTest, TraceOfWorkedExample) {
     settings.termCount = 3;
     settings.angle = 30;
     OperationTrace want;
-    PaintPicture(1008, 564, settings, &want);
+    PaintPicture(kPlotWidth, kPlotHeight, settings, &want);
     const std::vector<std::string> lines = SplitLines(run.out);
     EXPECT_EQ(lines, want);
 

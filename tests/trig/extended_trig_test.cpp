@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "basics.h"
+#include "plot_geometry.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 namespace {
@@ -85,13 +88,11 @@ TEST(ExtendedTrigTest, PointerAnglesMatchLibrary) {
 // (frequency * angle) * DegToRad, for the scales of the window's plot width
 // at every radius, to the last column the curve reaches.
 TEST(ExtendedTrigTest, CurveColumnAnglesMatchLibrary) {
-    constexpr int kWidth = 1008;
     UlpChecker checker;
-    for (int radius = 40; radius <= 100; ++radius) {
-        const double scale = static_cast<double>(kWidth - 4 * radius - 80) / 720;
-        const int lastColumn = kWidth - 4 * radius - 70;
-        for (int j = 1; j <= lastColumn; ++j) {
-            const double x = j / static_cast<long double>(scale);
+    for (int radius = kRadiusRange.minimum; radius <= kRadiusRange.maximum; ++radius) {
+        const PlotGeometry g = ComputePlotGeometry(kPlotWidth, kPlotHeight, radius);
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+            const double x = j / static_cast<long double>(g.scale);
             for (int frequency = 1; frequency <= 31; ++frequency) {
                 checker.Check(static_cast<long double>(frequency) * x * DegToRad);
             }
@@ -101,9 +102,17 @@ TEST(ExtendedTrigTest, CurveColumnAnglesMatchLibrary) {
                 static_cast<double>(checker.WorstUlps()));
 }
 
+// A failure is replayed with WAVEMIX_TEST_SEED set to the printed seed.
+unsigned RandomSeed() {
+    if (const char* given = std::getenv("WAVEMIX_TEST_SEED")) {
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    }
+    return std::random_device{}();
+}
+
 TEST(ExtendedTrigTest, RandomArgumentsMatchLibrary) {
-    const unsigned seed = std::random_device{}();
-    std::printf("seed %u\n", seed);
+    const unsigned seed = RandomSeed();
+    std::printf("seed %u (set WAVEMIX_TEST_SEED to replay)\n", seed);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937_64 engine(seed);
     std::uniform_real_distribution<long double> wide(-400.0L, 400.0L);

@@ -134,7 +134,9 @@ TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     QTest::qWait(30);
     EXPECT_EQ(Rx2->Value(), stoppedAt) << "the angle stays where it was stopped";
     // The pointers have turned with the angle.
-    ExpectPlotShows(PlotSettings{stoppedAt, 2, 70, 2, false});
+    PlotSettings turned;
+    turned.angle = stoppedAt;
+    ExpectPlotShows(turned);
 
     // Starting again goes on from there; a step by hand meanwhile is taken up.
     QTest::keyClick(D10, Qt::Key_Return);

@@ -5,29 +5,37 @@
 #include <cmath>
 #include <limits>
 
+#include "plot_settings.h"
+
 namespace wavemix {
 namespace {
 
-// The ranges of the three fields: angle, term count, radius.
-struct Range {
-    int minimum, maximum;
-};
-constexpr Range kAngle{0, 720};
-constexpr Range kTerms{2, 16};
-constexpr Range kRadius{40, 100};
+// The ranges of the three fields and their ends.
+constexpr SettingRange kAngle = kAngleRange;
+constexpr SettingRange kTerms = kTermCountRange;
+constexpr SettingRange kRadius = kRadiusRange;
+constexpr int kMaxAngle = kAngle.maximum;
+constexpr int kMaxTerms = kTerms.maximum;
+constexpr int kMinTerms = kTerms.minimum;
 
 TEST(StepValueTest, StepsClampAndReportOnlyChanges) {
     struct Case {
-        Range range;
+        SettingRange range;
         int start;
         int delta;
         int want;
         bool wantChanged;
     };
     const Case cases[] = {
-        {kTerms, 15, +1, 16, true},    {kTerms, 16, +1, 16, false},  {kTerms, 2, -1, 2, false},
-        {kTerms, 3, -1, 2, true},      {kRadius, 40, -1, 40, false}, {kRadius, 100, +1, 100, false},
-        {kAngle, 720, +1, 720, false}, {kAngle, 0, -1, 0, false},    {kAngle, 719, +1, 720, true},
+        {kTerms, kMaxTerms - 1, +1, kMaxTerms, true},
+        {kTerms, kMaxTerms, +1, kMaxTerms, false},
+        {kTerms, kMinTerms, -1, kMinTerms, false},
+        {kTerms, kMinTerms + 1, -1, kMinTerms, true},
+        {kRadius, kRadius.minimum, -1, kRadius.minimum, false},
+        {kRadius, kRadius.maximum, +1, kRadius.maximum, false},
+        {kAngle, kMaxAngle, +1, kMaxAngle, false},
+        {kAngle, kAngle.minimum, -1, kAngle.minimum, false},
+        {kAngle, kMaxAngle - 1, +1, kMaxAngle, true},
     };
     for (const Case& c : cases) {
         StepValue value(c.range.minimum, c.range.maximum, c.start);
@@ -46,9 +54,17 @@ TEST(StepValueTest, SetClampsAndRoundsHalvesToEven) {
         bool wantChanged;
     };
     const Case cases[] = {
-        {0, 721, 720, true},   {0, -3, 0, false},     {10, -3, 0, true},    {0, 2.5, 2, true},
-        {0, 3.5, 4, true},     {0, 719.5, 720, true}, {7, 7, 7, false},     {7, 6.5, 6, true},
-        {7, 7.4999, 7, false}, {0, 1e300, 720, true}, {5, -1e300, 0, true},
+        {0, kMaxAngle + 1, kMaxAngle, true},
+        {0, -3, 0, false},
+        {10, -3, 0, true},
+        {0, 2.5, 2, true},
+        {0, 3.5, 4, true},
+        {0, kMaxAngle - 0.5, kMaxAngle, true},  // an even maximum
+        {7, 7, 7, false},
+        {7, 6.5, 6, true},
+        {7, 7.4999, 7, false},
+        {0, 1e300, kMaxAngle, true},
+        {5, -1e300, 0, true},
     };
     for (const Case& c : cases) {
         StepValue angle(kAngle.minimum, kAngle.maximum, c.start);
@@ -65,7 +81,7 @@ TEST(StepValueTest, NoInputLeavesTheRange) {
                              std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), 1e19, -1e19};
     for (const double input : inputs) {
-        StepValue terms(kTerms.minimum, kTerms.maximum, 2);
+        StepValue terms(kTerms.minimum, kTerms.maximum, kTerms.start);
         terms.Set(input);
         EXPECT_GE(terms.Value(), kTerms.minimum) << "Set(" << input << ")";
         EXPECT_LE(terms.Value(), kTerms.maximum) << "Set(" << input << ")";

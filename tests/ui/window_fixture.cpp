@@ -37,17 +37,17 @@ void WindowTest::TearDown() {
 
 void WindowTest::ExpectPlotShows(const PlotSettings& settings) {
     const QImage shown = window_->screen()
-                             ->grabWindow(window_->winId(), 0, 1, 1008, 564)
+                             ->grabWindow(window_->winId(), 0, 1, kPlotWidth, kPlotHeight)
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(1008, 564));
-    const DrawingSurface want = PaintPicture(1008, 564, settings);
+    ASSERT_EQ(shown.size(), QSize(kPlotWidth, kPlotHeight));
+    const DrawingSurface want = PaintPicture(kPlotWidth, kPlotHeight, settings);
     int differing = 0;
     QPoint first(-1, -1);
-    for (int y = 0; y < 564; ++y) {
+    for (int y = 0; y < kPlotHeight; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-        for (int x = 0; x < 1008; ++x) {
-            if ((row[x] | 0xFF000000u) == want.Pixels()[y * 1008 + x]) continue;
+        for (int x = 0; x < kPlotWidth; ++x) {
+            if ((row[x] | 0xFF000000u) == want.Pixels()[y * kPlotWidth + x]) continue;
             if (differing++ == 0) first = QPoint(x, y);
         }
     }

@@ -25,7 +25,7 @@ void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
 }
 
 TEST_F(WindowTest, StartsWithTheInitialSettingsAndTheTimerOff) {
-    ExpectSameSettings(window_->ReadPlotSettings(), PlotSettings{0.0, 2, 70, 2, false});
+    ExpectSameSettings(window_->ReadPlotSettings(), PlotSettings{});
     EXPECT_EQ(D10->text(), QStringLiteral("Simulation"));
     EXPECT_FALSE(CB1->isChecked());
     EXPECT_EQ(CB1->text(), QStringLiteral("Kurve anzeigen"));
@@ -107,26 +107,14 @@ TEST_F(WindowTest, PanelColours) {
 }
 
 TEST_F(WindowTest, FunctionTypesFillTwoColumnsLeftColumnFirst) {
-    const char* const texts[] = {
-        "y = sin x + sin 2x + sin 3x + ...",
-        "y = sin x + sin 3x + sin 6x + ...",
-        "y = sin x + 1/2 sin 2x + 1/3 sin 3x + ...",
-        "y = sin x + 1/2 sin 2x - 1/4 sin 4x +- ...",
-        "y = sin x - 1/2 sin 2x + 1/3 sin 3x -+ ...",
-        "y = sin x - 1/2 sin 2x + 1/3 sin 4x -+ ...",
-        "y = sin x + 1/3 sin 3x + 1/5 sin 5x + ...",
-        "y = sin x + 1/2 sin 3x + 1/3 sin 5x + ...",
-        "y = sin x + 1/3 sin 2x + 1/5 sin 3x + ...",
-        "y = sin x - 1/3\u00b2 sin 3x + 1/5\u00b2 sin 5x -+ ...",
-        "y = sin x + 1/4 sin 2x + 1/9 sin 3x + ...",
-    };
     EXPECT_EQ(RG2->title(), QStringLiteral("Funktionstyp"));
-    EXPECT_EQ(RG2->ItemIndex(), 2);
-    EXPECT_EQ(RG2->Item(11), nullptr);
-    for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(RG2->ItemIndex(), kFunctionTypeRange.start);
+    EXPECT_EQ(RG2->Item(kSeriesCount), nullptr);
+    for (int i = 0; i < kSeriesCount; ++i) {
         QAbstractButton* item = RG2->Item(i);
         ASSERT_NE(item, nullptr) << "item " << i;
-        EXPECT_EQ(item->text(), QString::fromUtf8(texts[i])) << "item " << i;
+        const std::string_view caption = kSeries[i].caption;
+        EXPECT_EQ(item->text(), QString::fromUtf8(caption.data(), caption.size())) << "item " << i;
         // Items 0-5 in the left column, 6-10 in the right, each column from the top.
         const int row = i < 6 ? i : i - 6;
         const QAbstractButton* columnHead = RG2->Item(i < 6 ? 0 : 6);
@@ -163,7 +151,7 @@ TEST_F(WindowTest, IsCentredOnTheScreenByItsOuterSize) {
 TEST_F(WindowTest, PlotAreaShowsTheScenePainterPicture) {
     {
         SCOPED_TRACE("start");
-        ExpectPlotShows(PlotSettings{0.0, 2, 70, 2, false});
+        ExpectPlotShows(PlotSettings{});
     }
     Rx2->SetValue(135);
     Rx3->SetValue(7);

@@ -1,0 +1,39 @@
+// The settings that one picture is painted from, with the range and start
+// value of each, and the size of the window's plot area. The window, the
+// command-line tool, the benchmarks and the tests all take these facts here.
+#pragma once
+
+#include "basics.h"
+#include "series_catalog.h"
+
+namespace wavemix {
+
+// A whole-number setting: its bounds and the value that the window starts with.
+struct SettingRange {
+    int minimum;
+    int maximum;
+    int start;
+
+    constexpr bool Contains(int value) const { return value >= minimum && value <= maximum; }
+};
+
+inline constexpr SettingRange kAngleRange{0, 720, 0};  // degrees
+inline constexpr SettingRange kTermCountRange{2, 16, 2};
+inline constexpr SettingRange kRadiusRange{40, 100, 70};  // pixels
+inline constexpr SettingRange kFunctionTypeRange{0, kSeriesCount - 1, 2};
+inline constexpr bool kShowCurveAtStart = false;
+
+// The window's plot area in pixels.
+inline constexpr int kPlotWidth = 1008;
+inline constexpr int kPlotHeight = 564;
+
+// Default-constructed, it holds the window's start settings.
+struct PlotSettings {
+    double angle = kAngleRange.start;  // a whole number of degrees
+    int termCount = kTermCountRange.start;
+    int radius = kRadiusRange.start;
+    FunctionType functionType = kFunctionTypeRange.start;
+    bool showCurve = kShowCurveAtStart;
+};
+
+}  // namespace wavemix
