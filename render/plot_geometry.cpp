@@ -1,5 +1,7 @@
 #include "plot_geometry.h"
 
+#include "plot_settings.h"
+
 namespace wavemix {
 
 PlotGeometry ComputePlotGeometry(int width, int height, int radius) {
@@ -11,9 +13,9 @@ PlotGeometry ComputePlotGeometry(int width, int height, int radius) {
     g.cx = 2 * radius + 20;
     g.x0 = 4 * radius + 50;
     g.lastColumn = width - 20;
-    // 0° lies at x0 and 720° at width - 30. The integer span is exact in a
-    // double, so the division is the only rounding.
-    g.scale = static_cast<double>((width - 30) - g.x0) / 720;
+    // The angle range spans x0 (0°) to width - 30. The integer span is exact
+    // in a double, so the division is the only rounding.
+    g.scale = static_cast<double>((width - 30) - g.x0) / kAngleRange.maximum;
     return g;
 }
 

@@ -135,7 +135,7 @@ void DrawRemainingDots(DrawingSurface& surface, const Scene& scene) {
 }  // namespace
 
 void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
-    // The table holds terms 1..kTermTableSize; the window keeps n within 2..16.
+    // The table holds terms 1..kTermTableSize; the window keeps n within its range.
     assert(requested.termCount >= 1 && requested.termCount <= kTermTableSize);
     // A type that names no series fills no entries, and unfilled entries must
     // never be read: such a series is the fundamental alone.
