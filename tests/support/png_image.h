@@ -1,8 +1,9 @@
-// PNG files for the tests: read any PNG as 8-bit RGB.
+// PNG files for the tests: read any PNG as 8-bit RGB, write 8-bit RGB.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace wavemix::test {
@@ -23,5 +24,9 @@ struct PngHeader {
 // Reads the file converted to 8-bit RGB; `header`, when given, receives the
 // file's own bit depth and colour type. False if the file cannot be read.
 bool ReadPng(const std::filesystem::path& path, RgbImage& image, PngHeader* header = nullptr);
+
+// Writes `image` as an 8-bit RGB PNG at zlib's highest compression, so that
+// pictures kept in the repository stay small. False with `error` set on failure.
+bool WritePng(const std::filesystem::path& path, const RgbImage& image, std::string& error);
 
 }  // namespace wavemix::test
