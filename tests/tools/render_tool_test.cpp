@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "png_image.h"
 #include "scene.h"
 
 namespace wavemix {
@@ -238,37 +238,6 @@ TEST_F(RenderToolTest, TraceOfWorkedExample) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
 }
 
-struct PngImage {
-    int width = 0;
-    int height = 0;
-    int colorType = -1;
-    int bitDepth = 0;
-    std::vector<std::uint8_t> rgb;  // width * 3 bytes per row
-};
-
-// Reads an 8-bit RGB PNG back with libpng's simplified interface.
-bool ReadPng(const fs::path& path, PngImage& image) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    png.format = PNG_FORMAT_RGB;
-    image.rgb.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return false;
-
-    // The header fields, to see that the file is plain RGB as written.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::uint8_t header[26];
-    const bool ok = std::fread(header, 1, sizeof header, file) == sizeof header;
-    std::fclose(file);
-    if (!ok) return false;
-    image.bitDepth = header[24];
-    image.colorType = header[25];
-    return true;
-}
-
 // A written picture has the asked-for size and the painter's pixels, with
 // red, green and blue in their places.
 TEST_F(RenderToolTest, WritesThePictureAsPng) {
@@ -280,12 +249,13 @@ TEST_F(RenderToolTest, WritesThePictureAsPng) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
 
-    PngImage image;
-    ASSERT_TRUE(ReadPng(target, image));
+    test::RgbImage image;
+    test::PngHeader header;
+    ASSERT_TRUE(test::ReadPng(target, image, &header));
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 360);
-    EXPECT_EQ(image.bitDepth, 8);
-    EXPECT_EQ(image.colorType, PNG_COLOR_TYPE_RGB);
+    EXPECT_EQ(header.bitDepth, 8);
+    EXPECT_EQ(header.colorType, PNG_COLOR_TYPE_RGB);
 
     PlotSettings settings;
     settings.functionType = 3;
@@ -313,8 +283,8 @@ TEST_F(RenderToolTest, ReplacesAnExistingFile) {
     std::ofstream(target) << "old";
     const RunResult run = Run({"--size", "20x10", "-o", target.string()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    PngImage image;
-    ASSERT_TRUE(ReadPng(target, image));
+    test::RgbImage image;
+    ASSERT_TRUE(test::ReadPng(target, image));
     EXPECT_EQ(image.width, 20);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"picture.png"});
 }
