@@ -57,10 +57,9 @@ void BM_CurveWorst(benchmark::State& state) {
         TermTable table;
         FillTermTable(s.functionType, s.termCount, table);
         ComputeTips(s.angle, cx, cy, s.radius, s.termCount, table);
+        const SumCurve curve(kWorstScale, cy, s.radius, s.termCount, table);
         int rows = 0;
-        for (int j = 1; j <= kWorstColumns; ++j) {
-            rows += RoundHalfEven(SumCurveValue(j, kWorstScale, cy, s.radius, s.termCount, table));
-        }
+        for (int j = 1; j <= kWorstColumns; ++j) rows += RoundHalfEven(curve.ValueAt(j));
         benchmark::DoNotOptimize(rows);
     }
 }
