@@ -48,6 +48,18 @@ void BM_PictureWorst(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
 
+// The same settings with type 4, whose falling amplitudes give small circles,
+// so that the curve's sines are nearly all of the cost.
+void BM_PictureWorstType4(benchmark::State& state) {
+    PlotSettings settings = WorstSettings();
+    settings.functionType = 4;
+    for (auto _ : state) {
+        DrawingSurface picture = PaintPicture(kWidth, kHeight, settings);
+        benchmark::DoNotOptimize(picture.Pixels());
+    }
+}
+BENCHMARK(BM_PictureWorstType4)->Unit(benchmark::kMicrosecond);
+
 // The sum curve's values and pixel rows alone, table and tips included.
 void BM_CurveWorst(benchmark::State& state) {
     const PlotSettings s = WorstSettings();
