@@ -1,5 +1,5 @@
-// Runs every benchmark, then sets the worst-case picture against the naive
-// floor measured in the same run.
+// Runs every benchmark, then sets the worst-case picture and the window's
+// worst-case tick against the naive floor measured in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -57,11 +57,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double* worst = reporter.SecondsOf("BM_PictureWorst");
     const double* floor = reporter.SecondsOf("BM_NaiveFloor");
-    if (worst != nullptr && floor != nullptr && *floor > 0) {
-        std::printf("BM_PictureWorst / BM_NaiveFloor = %.3f (%.0f us / %.0f us; goal <= 0.40)\n",
-                    *worst / *floor, *worst * 1e6, *floor * 1e6);
+    if (floor == nullptr || *floor <= 0) return 0;
+    const struct {
+        const char* name;
+        double goal;
+    } ratios[] = {{"BM_PictureWorst", 0.15}, {"BM_WindowTickWorst", 0.25}};
+    for (const auto& ratio : ratios) {
+        const double* seconds = reporter.SecondsOf(ratio.name);
+        if (seconds == nullptr) continue;
+        std::printf("%s / BM_NaiveFloor = %.3f (%.0f us / %.0f us; goal <= %.2f)\n", ratio.name,
+                    *seconds / *floor, *seconds * 1e6, *floor * 1e6, ratio.goal);
     }
     return 0;
 }

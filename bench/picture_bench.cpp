@@ -50,6 +50,18 @@ void BM_PictureWorst(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
 
+// The same settings with type 4, whose falling amplitudes give small circles,
+// so that the curve's sines are nearly all of the cost.
+void BM_PictureWorstType4(benchmark::State& state) {
+    PlotSettings settings = WorstSettings();
+    settings.functionType = 4;
+    for (auto _ : state) {
+        DrawingSurface picture = PaintPicture(kWidth, kHeight, settings);
+        benchmark::DoNotOptimize(picture.Pixels());
+    }
+}
+BENCHMARK(BM_PictureWorstType4)->Unit(benchmark::kMicrosecond);
+
 // The sum curve's values and pixel rows alone, table and tips included.
 void BM_CurveWorst(benchmark::State& state) {
     const PlotSettings s = WorstSettings();
@@ -58,10 +70,9 @@ void BM_CurveWorst(benchmark::State& state) {
         TermTable table;
         FillTermTable(s.functionType, s.termCount, table);
         ComputeTips(s.angle, g.cx, g.cy, s.radius, s.termCount, table);
+        const SumCurve curve(g.scale, g.cy, s.radius, s.termCount, table);
         int rows = 0;
-        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
-            rows += RoundHalfEven(SumCurveValue(j, g.scale, g.cy, s.radius, s.termCount, table));
-        }
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) rows += RoundHalfEven(curve.ValueAt(j));
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -1,6 +1,9 @@
 // Ellipses and sectors, one row at a time.
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "raster.h"
 #include "raster_internal.h"
@@ -16,6 +19,19 @@ using raster_detail::kEmptySpan;
 using raster_detail::kFar;
 using raster_detail::Span;
 using raster_detail::Wide;
+
+// floor(x) for 0 <= x < 2^62. A cast or std::floor switches the x87 control
+// word twice, which costs more than the rest of a row. Adding 1.5 * 2^63 leaves
+// no fraction bits, so the sum's low significand bits hold x rounded to the
+// nearest whole number, one too large when it was rounded up.
+long long FloorOfNonNegative(long double x) {
+    assert(x >= 0 && x < 0x1p62L);
+    const long double shifted = x + 0x1.8p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const long long nearest = static_cast<long long>(significand - 0xC000000000000000u);
+    return nearest > x ? nearest - 1 : nearest;
+}
 
 // The pixels of the ellipse inscribed in a box of w by h pixels (both at
 // least 1). Positions relative to the centre are taken doubled so that they
@@ -57,7 +73,7 @@ class EllipseRows {
                                       std::sqrt(static_cast<long double>(height_ - v) *
                                                 static_cast<long double>(height_ + v)) /
                                       static_cast<long double>(height_);
-            u = std::min(static_cast<long long>(std::floor(reach)), width_ - 1);
+            u = std::min(FloorOfNonNegative(reach), width_ - 1);
             // u has the parity of w - 1; the middle column(s) always belong.
             if ((u - (width_ - 1)) % 2 != 0) --u;
             u = std::max(u, (width_ - 1) % 2);

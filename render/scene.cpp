@@ -90,13 +90,12 @@ int AngleColumns(const Scene& scene) {
 // current angle, or to the x arrow's tip when the whole curve is shown.
 void DrawSumCurve(DrawingSurface& surface, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
+    const SumCurve curve(g.scale, g.cy, g.R, scene.settings.termCount, scene.table);
     surface.SetPenColor(clBlue);
     surface.MoveTo(g.x0, g.cy);
     const int columns = scene.settings.showCurve ? g.lastColumn - g.x0 : AngleColumns(scene);
     for (int j = 1; j <= columns; ++j) {
-        const double v =
-            SumCurveValue(j, g.scale, g.cy, g.R, scene.settings.termCount, scene.table);
-        surface.LineTo(g.x0 + j, RoundHalfEven(v));
+        surface.LineTo(g.x0 + j, RoundHalfEven(curve.ValueAt(j)));
     }
 }
 

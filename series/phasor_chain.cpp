@@ -1,6 +1,9 @@
 #include "phasor_chain.h"
 
+#include <cassert>
+
 #include "extended_trig.h"
+#include "extended_trig_kernel.h"
 
 namespace wavemix {
 namespace {
@@ -17,15 +20,15 @@ Term TermOf(int k, int R, const TermTable& table) {
     return {table.Frequency[k], static_cast<long double>(R) * table.Amplitude[k]};
 }
 
-long double PhaseOf(const Term& term, double degrees) {
-    return term.frequency * degrees * DegToRad;
+long double PhaseOf(long double frequency, double degrees) {
+    return frequency * degrees * DegToRad;
 }
 
 }  // namespace
 
 void ComputeFirstTip(double theta, int cx, int cy, int R, TermTable& table) {
     const Term term = TermOf(1, R, table);
-    const long double phi = PhaseOf(term, theta);
+    const long double phi = PhaseOf(term.frequency, theta);
     table.TipX[1] = cx + CosExtended(phi) * term.length;
     table.TipY[1] = cy - SinExtended(phi) * term.length;
 }
@@ -33,7 +36,7 @@ void ComputeFirstTip(double theta, int cx, int cy, int R, TermTable& table) {
 void ComputeRemainingTips(double theta, int R, int n, TermTable& table) {
     for (int k = 2; k <= n; ++k) {
         const Term term = TermOf(k, R, table);
-        const long double phi = PhaseOf(term, theta);
+        const long double phi = PhaseOf(term.frequency, theta);
         table.TipX[k] = table.TipX[k - 1] + CosExtended(phi) * term.length;
         table.TipY[k] = table.TipY[k - 1] - SinExtended(phi) * term.length;
     }
@@ -45,11 +48,24 @@ void ComputeTips(double theta, int cx, int cy, int R, int n, TermTable& table) {
 }
 
 double SumCurveValue(int j, double scale, int cy, int R, int n, const TermTable& table) {
-    const double x = j / static_cast<long double>(scale);
-    double v = cy;
+    return SumCurve(scale, cy, R, n, table).ValueAt(j);
+}
+
+SumCurve::SumCurve(double scale, int cy, int R, int n, const TermTable& table)
+    : scale_(scale), cy_(cy), n_(n) {
+    assert(n >= 0 && n <= kTermTableSize);
     for (int k = 1; k <= n; ++k) {
         const Term term = TermOf(k, R, table);
-        v = v - SinExtended(PhaseOf(term, x)) * term.length;
+        frequency_[k - 1] = term.frequency;
+        length_[k - 1] = term.length;
+    }
+}
+
+double SumCurve::ValueAt(int j) const {
+    const double x = j / static_cast<long double>(scale_);
+    double v = cy_;
+    for (int i = 0; i < n_; ++i) {
+        v = v - trig_detail::SinInline(PhaseOf(frequency_[i], x)) * length_[i];
     }
     return v;
 }

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <vector>
+
+#include "extended_trig.h"
+#include "plot_geometry.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 namespace {
@@ -159,6 +164,53 @@ TEST(SumCurveValueTest, WorkedExampleColumn) {
     const double v = SumCurveValue(27, 0.9, 282, 70, 3, table);
     EXPECT_NEAR(v, 193.3558, 5e-5);
     EXPECT_EQ(RoundHalfEven(v), 193);
+}
+
+// The curve as a plain loop over the public sine with each term looked up
+// anew, which SumCurve must match while it reads the terms once and inlines
+// the sine.
+double PlainSumCurveValue(int j, double scale, int cy, int R, int n, const TermTable& table) {
+    const double x = j / static_cast<long double>(scale);
+    double v = cy;
+    for (int k = 1; k <= n; ++k) {
+        const long double frequency = k == 1 ? 1.0L : table.Frequency[k];
+        const long double length =
+            static_cast<long double>(R) * (k == 1 ? 1.0 : table.Amplitude[k]);
+        v = v - SinExtended(frequency * x * DegToRad) * length;
+    }
+    return v;
+}
+
+TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
+    struct Plot {
+        int width;
+        int R;
+    };
+    // The window's width at four radii, and a width so narrow that the curve's
+    // angles pass the fast sine's range and reach the library's.
+    const Plot plots[] = {
+        {kPlotWidth, 40}, {kPlotWidth, 57}, {kPlotWidth, 70}, {kPlotWidth, 100}, {241, 40}};
+    int mismatches = 0;
+    for (const Plot& plot : plots) {
+        const PlotGeometry g = ComputePlotGeometry(plot.width, kPlotHeight, plot.R);
+        for (FunctionType type = 0; type < kSeriesCount; ++type) {
+            for (int n = kTermCountRange.minimum; n <= kTermCountRange.maximum; ++n) {
+                const TermTable table = TipsOf({type, n, plot.R, 30.0});
+                const SumCurve curve(g.scale, g.cy, plot.R, n, table);
+                for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+                    const double got = curve.ValueAt(j);
+                    const double want = PlainSumCurveValue(j, g.scale, g.cy, plot.R, n, table);
+                    if (got != want && ++mismatches <= 10) {
+                        ADD_FAILURE()
+                            << Describe({type, n, plot.R, 30.0}) << ", width " << plot.width
+                            << ": ValueAt(" << j << ") = " << std::setprecision(17) << got
+                            << ", want " << want;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // cy - R*S(theta) summed from the highest term down, with the library sine.
