@@ -127,6 +127,9 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
     if (!options.printTrace && options.outputPath.empty()) {
         return UsageError("nothing to do: give --trace, -o FILE.png or both (see --help)");
     }
+    if (options.printTrace && options.outputPath == "-") {
+        return UsageError("--trace and -o - would both write to standard output");
+    }
     return result;
 }
 
@@ -149,10 +152,11 @@ std::string RenderUsage() {
            "  --curve       draw the whole sum curve, not only up to the angle\n"
            "  --size WxH    picture size in pixels, each side from 1 to 4096 (default 1008x564)\n"
            "  --trace       print every drawing operation to standard output, one per line\n"
-           "  -o FILE.png   write the picture as a PNG file\n"
+           "  -o FILE.png   write the picture as a PNG file; - is standard output\n"
            "  --help        print this text\n"
            "\n"
-           "Exit status: 0 on success, 1 if the file cannot be written, 2 for a usage error.\n";
+           "Exit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
+           "2 for a usage error.\n";
 }
 
 }  // namespace wavemix
