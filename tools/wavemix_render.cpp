@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "axes.h"
+#include "font_face.h"
 #include "output_target.h"
 #include "png_encoder.h"
 #include "render_options.h"
@@ -36,6 +38,9 @@ int Run(int argc, char** argv) {
             break;
     }
     const RenderOptions& options = parsed.options;
+    if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
+        Complain("warning: " + reason);
+    }
 
     OperationTrace trace;
     const DrawingSurface picture = PaintPicture(options.width, options.height, options.settings,

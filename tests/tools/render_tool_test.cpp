@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -186,6 +187,21 @@ TEST_F(RenderToolTest, WritesThePictureAsPng) {
             }
         }
     }
+}
+
+// Without any font the picture is still written, with one warning that says
+// what is missing.
+TEST_F(RenderToolTest, WithoutFontsWarnsAndWritesThePicture) {
+    const fs::path target = folder_ / "picture.png";
+    const RunResult run = Run({"--size", "20x10", "-o", target.string()},
+                              [] { setenv("FONTCONFIG_FILE", WAVEMIX_NO_FONTS_CONFIG, 1); });
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::vector<std::string> lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_TRUE(lines[0].starts_with("wavemix-render: warning: ")) << lines[0];
+    EXPECT_NE(lines[0].find("DejaVu Sans"), std::string::npos) << lines[0];
+    PngImage image;
+    EXPECT_TRUE(ReadPng(target, image));
 }
 
 TEST_F(RenderToolTest, ReplacesAnExistingFile) {
