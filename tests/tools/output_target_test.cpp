@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -279,7 +281,7 @@ TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
                 Start({"--size", "4096x4096", "--curve", "-o", (folder_ / "big.png").string()},
                       noCoreFile);
             while (!HasTemporaryFile(folder_) && waitpid(tool.pid, nullptr, WNOHANG) == 0) {
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             kill(tool.pid, SIGSTOP);
             int status = 0;
@@ -289,7 +291,11 @@ TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
             if (caught) kill(tool.pid, signal);
             kill(tool.pid, SIGCONT);
             RunResult run;
-            if (stopped) run = Finish(tool);
+            if (stopped) {
+                run = Finish(tool);
+            } else {
+                close(tool.outFd);
+            }
             if (caught) {
                 EXPECT_EQ(run.signal, signal) << run.err;
             }
