@@ -16,7 +16,7 @@ void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry) {
     const int cx = geometry.cx;
     const int x0 = geometry.x0;
 
-    surface.SetFontName("Verdana");
+    surface.SetFontName(kLabelFont);
     surface.SetFontSize(9);
 
     // Pointer diagram, then graph; each horizontal axis before its vertical.

@@ -5,8 +5,11 @@
 
 namespace wavemix {
 
+// The family of every text in the picture.
+inline constexpr char kLabelFont[] = "Verdana";
+
 // Both coordinate systems: arrows, letters, the unit mark and both scales.
-// Sets the font to Verdana 9 pt and leaves the brush clear and white.
+// Sets the font to kLabelFont 9 pt and leaves the brush clear and white.
 void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry);
 
 }  // namespace wavemix

@@ -58,6 +58,18 @@ class FontRegistry {
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
 
+    std::string WhyNoFace(std::string_view family) const {
+        if (!library_) return "FreeType could not be started, so no text is drawn";
+        if (!config_) return "fontconfig found no configuration, so no text is drawn";
+        const std::string fallback = std::string(kFallbackFamily) + " (package fonts-dejavu-core)";
+        std::string reason =
+            family.empty() || SameFamilyName(family, kFallbackFamily)
+                ? "the font " + fallback + " is not installed"
+                : "neither the font " + std::string(family) + " nor " + fallback + " is installed";
+        if (!unreadableFile_.empty()) reason += "; " + unreadableFile_ + " could not be read";
+        return reason + ", so no text is drawn";
+    }
+
     FontFace* ForName(std::string_view family) {
         std::string key(family);
         if (auto it = byName_.find(key); it != byName_.end()) return it->second;
@@ -108,7 +120,10 @@ class FontRegistry {
         auto key = std::make_pair(file, index);
         if (auto it = byFile_.find(key); it != byFile_.end()) return it->second.get();
         FT_Face ftFace = nullptr;
-        if (FT_New_Face(library_, file.c_str(), index, &ftFace) != 0) return nullptr;
+        if (FT_New_Face(library_, file.c_str(), index, &ftFace) != 0) {
+            unreadableFile_ = file;
+            return nullptr;
+        }
         auto& slot = byFile_[std::move(key)];
         slot = std::make_unique<FontFace>(ftFace);
         return slot.get();
@@ -118,7 +133,14 @@ class FontRegistry {
     FcConfig* config_ = nullptr;
     std::unordered_map<std::string, FontFace*> byName_;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> byFile_;
+    std::string unreadableFile_;  // the last font file that FreeType refused
 };
+
+// One registry for the whole process: a font is not part of a picture.
+FontRegistry& Registry() {
+    static FontRegistry registry;
+    return registry;
+}
 
 }  // namespace
 
@@ -187,10 +209,13 @@ GlyphImage FontFace::RenderGlyph(int emPixels, char32_t codePoint) {
     return image;
 }
 
-// One registry for the whole process: a font is not part of a picture.
 FontFace* FaceForName(std::string_view family) {
-    static FontRegistry registry;
-    return registry.ForName(family);
+    return Registry().ForName(family);
+}
+
+std::string MissingFaceReason(std::string_view family) {
+    if (FaceForName(family)) return "";
+    return Registry().WhyNoFace(family);
 }
 
 }  // namespace wavemix

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -57,5 +58,9 @@ class FontFace {
 // so that the picture is the same on every machine with the same fonts.
 // Returns nullptr when even DejaVu Sans is missing; text then draws nothing.
 FontFace* FaceForName(std::string_view family);
+
+// Empty when FaceForName(family) finds a face; otherwise one line for a
+// warning that names the fonts that are missing, or says why none can load.
+std::string MissingFaceReason(std::string_view family);
 
 }  // namespace wavemix

@@ -61,7 +61,7 @@ const std::array<Option, 9> kOptions{{
     {"-o",
      "FILE.png",
      ValueKind::kFile,
-     "write the picture as a PNG file",
+     "write the picture as a PNG file; - is standard output",
      {},
      [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
     {"--help", "", ValueKind::kNone, "print this text", {}, nullptr},  // ends the parsing
@@ -198,6 +198,9 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
     if (!options.printTrace && options.outputPath.empty()) {
         return UsageError("nothing to do: give --trace, -o FILE.png or both (see --help)");
     }
+    if (options.printTrace && options.outputPath == "-") {
+        return UsageError("--trace and -o - would both write to standard output");
+    }
     return result;
 }
 
@@ -219,7 +222,9 @@ std::string RenderUsage() {
         }
         usage += line + DefaultText(option) + "\n";
     }
-    usage += "\nExit status: 0 on success, 1 if the file cannot be written, 2 for a usage error.\n";
+    usage +=
+        "\nExit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
+        "2 for a usage error.\n";
     return usage;
 }
 

@@ -15,7 +15,7 @@ struct RenderOptions {
     int width = kPlotWidth;
     int height = kPlotHeight;
     bool printTrace = false;
-    std::string outputPath;  // empty: no picture file
+    std::string outputPath;  // empty: no picture; "-": standard output
 };
 
 enum class ParseStatus { kRun, kHelp, kUsageError };

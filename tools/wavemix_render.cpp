@@ -2,11 +2,15 @@
 // line, without a display, and writes it as a PNG file, its drawing
 // operations as text, or both.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "png_file.h"
+#include "axes.h"
+#include "font_face.h"
+#include "output_target.h"
+#include "png_encoder.h"
 #include "render_options.h"
 #include "scene.h"
 
@@ -19,9 +23,7 @@ void Complain(const std::string& message) {
     std::fprintf(stderr, "wavemix-render: %s\n", message.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace wavemix;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseRenderOptions(args);
@@ -36,14 +38,20 @@ int main(int argc, char** argv) {
             break;
     }
     const RenderOptions& options = parsed.options;
+    if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
+        Complain("warning: " + reason);
+    }
 
     OperationTrace trace;
     const DrawingSurface picture = PaintPicture(options.width, options.height, options.settings,
                                                 options.printTrace ? &trace : nullptr);
 
     if (!options.outputPath.empty()) {
+        const Encoder png = [&picture](ByteSink& sink, std::string& error) {
+            return EncodePng(picture, sink, error);
+        };
         std::string error;
-        if (!WritePngFile(options.outputPath, picture, error)) {
+        if (!WriteOutput(options.outputPath, png, error)) {
             Complain(error);
             return kExitFailure;
         }
@@ -59,4 +67,15 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        Complain("out of memory");
+        return kExitFailure;
+    }
 }

@@ -110,6 +110,25 @@ void NumericField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && repeat_.Held()) StopRepeat();
 }
 
+// A release that goes elsewhere must not leave the field stepping on its own.
+void NumericField::hideEvent(QHideEvent* event) {
+    if (repeat_.Held()) StopRepeat();
+    QWidget::hideEvent(event);
+}
+
+// Qt passes a window's deactivation on to every visible child as this event.
+bool NumericField::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && repeat_.Held()) StopRepeat();
+    return QWidget::event(event);
+}
+
+bool NumericField::ButtonStillHeld() const {
+    const QWidget* grabber = QWidget::mouseGrabber();
+    const QWidget* popup = QApplication::activePopupWidget();
+    return (QGuiApplication::mouseButtons() & Qt::LeftButton) && !window()->isMinimized() &&
+           (grabber == nullptr || grabber == this) && (popup == nullptr || popup == window());
+}
+
 void NumericField::StopRepeat() {
     repeat_.Release();
     clock_->Cancel();
@@ -124,6 +143,10 @@ void NumericField::ScheduleRepeatWake() {
 
 void NumericField::OnRepeatWake() {
     if (!repeat_.Held()) return;
+    if (!ButtonStillHeld()) {
+        StopRepeat();
+        return;
+    }
     const bool due = repeat_.TakeDue(clock_->NowMs());
     // Schedule first: a change handler that runs long must not shift the grid.
     ScheduleRepeatWake();

@@ -44,11 +44,13 @@ class NumericField : public QWidget {
     void Changed();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void StepBy(int delta);
@@ -57,6 +59,9 @@ class NumericField : public QWidget {
     void StepTowards(Half half) { StepBy(half == Half::Up ? 1 : -1); }
     void ScheduleRepeatWake();
     void OnRepeatWake();
+    // Whether the left button that pressed the stepping button is still down
+    // and this field still receives its release.
+    bool ButtonStillHeld() const;
     void StopRepeat();
 
     StepValue step_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "drawing_surface.h"
 #include "font_face.h"
@@ -32,6 +33,15 @@ TEST(TextWithoutFonts, NoFaceMeansNoTextAndNoWidth) {
             ASSERT_EQ(surface.ColorAt(x, y), clWhite) << "at (" << x << ", " << y << ")";
         }
     }
+}
+
+// The warning of the tool and of the window names what to install.
+TEST(TextWithoutFonts, ReasonNamesTheMissingFonts) {
+    const std::string reason = MissingFaceReason("Verdana");
+    for (const char* part : {"Verdana", "DejaVu Sans", "fonts-dejavu-core"}) {
+        EXPECT_NE(reason.find(part), std::string::npos) << reason;
+    }
+    EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
 }
 
 }  // namespace

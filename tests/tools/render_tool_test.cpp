@@ -1,110 +1,22 @@
 // wavemix-render run as a separate program: exit status, standard output and
 // error, and the files it leaves behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "png_image.h"
 #include "scene.h"
+#include "tool_fixture.h"
 
 namespace wavemix {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitStatus = -1;  // -1 if the program did not exit normally
-    std::string out;
-    std::string err;
-};
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A fresh empty folder per test, removed afterwards.
-class RenderToolTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // Runs the tool with `args`; stdout and stderr go to files in a separate
-    // folder. A positive `fileSizeLimit` makes every write beyond that many
-    // bytes fail, as on a full disk.
-    RunResult Run(const std::vector<std::string>& args, long fileSizeLimit = 0) {
-        const fs::path outPath = folder_.string() + ".stdout";
-        const fs::path errPath = folder_.string() + ".stderr";
-        std::vector<char*> argv;
-        std::string program = WAVEMIX_RENDER_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copies = args;
-        for (std::string& a : copies) argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-            if (fileSizeLimit > 0) {
-                // Writes past the limit then fail with EFBIG instead of a signal.
-                signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{static_cast<rlim_t>(fileSizeLimit),
-                                   static_cast<rlim_t>(fileSizeLimit)};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        RunResult result;
-        int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid) {
-            ADD_FAILURE() << "could not run " << program;
-            return result;
-        }
-        if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-        result.out = ReadWhole(outPath);
-        result.err = ReadWhole(errPath);
-        fs::remove(outPath);
-        fs::remove(errPath);
-        return result;
-    }
-
-    std::vector<std::string> FolderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path folder_;
-};
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::string Bounds(SettingRange range) {
     return std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
@@ -278,6 +190,21 @@ TEST_F(RenderToolTest, WritesThePictureAsPng) {
     }
 }
 
+// Without any font the picture is still written, with one warning that says
+// what is missing.
+TEST_F(RenderToolTest, WithoutFontsWarnsAndWritesThePicture) {
+    const fs::path target = folder_ / "picture.png";
+    const RunResult run = Run({"--size", "20x10", "-o", target.string()},
+                              [] { setenv("FONTCONFIG_FILE", WAVEMIX_NO_FONTS_CONFIG, 1); });
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::vector<std::string> lines = SplitLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_TRUE(lines[0].starts_with("wavemix-render: warning: ")) << lines[0];
+    EXPECT_NE(lines[0].find("DejaVu Sans"), std::string::npos) << lines[0];
+    test::RgbImage image;
+    EXPECT_TRUE(test::ReadPng(target, image));
+}
+
 TEST_F(RenderToolTest, ReplacesAnExistingFile) {
     const fs::path target = folder_ / "picture.png";
     std::ofstream(target) << "old";
@@ -302,7 +229,7 @@ TEST_F(RenderToolTest, FailedRunKeepsExistingFile) {
     }
     {
         SCOPED_TRACE("disk full while writing");
-        const RunResult run = Run({"--curve", "-o", target.string()}, 1000);
+        const RunResult run = Run({"--curve", "-o", target.string()}, LimitFileSize(1000));
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_NE(run.err.find("cannot write " + target.string()), std::string::npos) << run.err;
         EXPECT_EQ(ReadWhole(target), "old");

@@ -4,6 +4,9 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "fake_clock.h"
 
@@ -136,6 +139,54 @@ TEST_F(NumericFieldTest, PressOffTheButtonStepsNothing) {
     QTest::mouseClick(&field_, Qt::RightButton, Qt::NoModifier, QPoint(40, 3));
     EXPECT_EQ(field_.Value(), 9);
     EXPECT_EQ(changes_, 0);
+}
+
+// The release of a held stepping button can go elsewhere: the window is hidden
+// or minimised, loses the focus or the pointer, or another widget takes the
+// release. The steps must end then, at once or at the next tick, instead of
+// running on to the limit.
+TEST(NumericFieldLostReleaseTest, StepsEndWhenTheButtonIsNoLongerHeld) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& window, QWidget& other)> lose;
+    };
+    const Case cases[] = {
+        {"window hidden", [](QWidget& window, QWidget&) { window.hide(); }},
+        {"window minimised", [](QWidget& window, QWidget&) { window.showMinimized(); }},
+        {"window deactivated",
+         [](QWidget&, QWidget& other) {
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"pointer grabbed by another window", [](QWidget&, QWidget& other) { other.grabMouse(); }},
+        {"release delivered to another window",
+         [](QWidget&, QWidget& other) { QTest::mouseRelease(&other, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(100, 40);
+        auto* field = new NumericField(2, 16, 9, &window);
+        field->setGeometry(0, 0, 57, 19);
+        auto clock = std::make_unique<FakeClock>();
+        FakeClock& time = *clock;
+        field->SetRepeatClock(std::move(clock));
+        QWidget other;
+        other.resize(40, 40);
+        other.show();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, QPoint(54, 16));
+        ASSERT_EQ(field->Value(), 8) << "the press steps once";
+        c.lose(window, other);
+        time.Advance(2000);
+        EXPECT_EQ(field->Value(), 8) << "steps after the release was lost";
+
+        other.releaseMouse();
+        QTest::mouseRelease(&other, Qt::LeftButton);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "tool_fixture.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace wavemix {
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::function<void()> LimitFileSize(long bytes) {
+    return [bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+}
+
+void RenderToolTest::SetUp() {
+    char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+}
+
+void RenderToolTest::TearDown() {
+    fs::remove_all(folder_);
+}
+
+RunResult RenderToolTest::Run(const std::vector<std::string>& args,
+                              const std::function<void()>& inChild) {
+    return Finish(Start(args, inChild));
+}
+
+StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
+                                  const std::function<void()>& inChild) {
+    const fs::path errPath = folder_.string() + ".stderr";
+    std::vector<char*> argv;
+    std::string program = WAVEMIX_RENDER_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err < 0 || dup2(out[1], 1) < 0 || dup2(err, 2) < 0) _exit(127);
+        close(out[0]);
+        close(out[1]);
+        for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+        if (inChild) inChild();
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) {
+        ADD_FAILURE() << "could not start " << program;
+        close(out[0]);
+        return {};
+    }
+    return {pid, out[0]};
+}
+
+RunResult RenderToolTest::Finish(StartedTool tool) {
+    RunResult result;
+    if (tool.pid < 0) return result;
+    char buffer[65536];
+    for (ssize_t n; (n = read(tool.outFd, buffer, sizeof buffer)) != 0;) {
+        if (n > 0) result.out.append(buffer, static_cast<std::size_t>(n));
+        if (n < 0 && errno != EINTR) break;
+    }
+    close(tool.outFd);
+    int status = 0;
+    if (waitpid(tool.pid, &status, 0) != tool.pid) {
+        ADD_FAILURE() << "lost the tool's process";
+        return result;
+    }
+    if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    const fs::path errPath = folder_.string() + ".stderr";
+    result.err = ReadWhole(errPath);
+    fs::remove(errPath);
+    return result;
+}
+
+}  // namespace wavemix

@@ -1,0 +1,60 @@
+// Runs wavemix-render as a separate program in a scratch folder: exit status,
+// standard output and error, and the files it leaves behind.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wavemix {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitStatus = -1;  // -1 if the program did not exit normally
+    int signal = 0;       // the signal that ended it, if one did
+    std::string out;
+    std::string err;
+};
+
+// A tool started and not yet waited for.
+struct StartedTool {
+    pid_t pid = -1;
+    int outFd = -1;  // the read end of its standard output
+};
+
+std::string ReadWhole(const fs::path& path);
+std::vector<std::string> SplitLines(const std::string& text);
+// The names in `folder`, sorted.
+std::vector<std::string> EntriesOf(const fs::path& folder);
+
+// For Run's `inChild`: every write beyond `bytes` fails with EFBIG, as on a
+// full disk.
+std::function<void()> LimitFileSize(long bytes);
+
+// A fresh empty folder per test, removed afterwards.
+class RenderToolTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the tool with `args`. Standard output is a pipe, read to its end;
+    // standard error goes to a file beside the scratch folder. `inChild` runs
+    // in the new process just before the tool starts, with the signal
+    // dispositions already those of a plain shell.
+    RunResult Run(const std::vector<std::string>& args,
+                  const std::function<void()>& inChild = nullptr);
+    StartedTool Start(const std::vector<std::string>& args,
+                      const std::function<void()>& inChild = nullptr);
+    RunResult Finish(StartedTool tool);
+
+    std::vector<std::string> FolderEntries() const { return EntriesOf(folder_); }
+
+    fs::path folder_;
+};
+
+}  // namespace wavemix
