@@ -19,6 +19,7 @@
 #include "scene.h"
 #include "star_icon.h"
 #include "wavemix_application.h"
+#include "whole_rect_button.h"
 #include "window_placement.h"
 
 using wavemix::DrawingSurface;
@@ -114,8 +115,8 @@ void Tphyf2::CreateControls() {
 
     // Created in tab order; the labels take no focus.
     Rx2 = Place(MakeField(wavemix::kAngleRange, P18), "Rx2", QRect(112, 16, 57, 19));
-    CB1 =
-        Place(new QCheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1", QRect(192, 15, 129, 17));
+    CB1 = Place(new wavemix::CheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1",
+                QRect(192, 15, 129, 17));
     CB1->setChecked(wavemix::kShowCurveAtStart);
     RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), SeriesCaptions(), 2,
                                wavemix::kFunctionTypeRange.start, P18),
