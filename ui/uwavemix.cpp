@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "fixed_frame.h"
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "radio_group.h"
@@ -220,8 +221,11 @@ void Tphyf2::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         wavemix::RunHandler([this] { FormShow(this); });
         CentreOnScreen();
-        // Most window systems report the frame only once the window is mapped.
-        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+        if (QWindow* window = windowHandle()) {
+            wavemix::RequestFixedFrame(*window);
+            // Most window systems report the frame only once the window is mapped.
+            window->installEventFilter(this);
+        }
     }
     QWidget::showEvent(event);
 }

@@ -46,20 +46,22 @@ TEST(ScalingTest, WindowLooksTheSameWhateverTheScalingVariablesSay) {
         environment.insert(QString::fromLatin1(c.name), QString::fromLatin1(c.value));
         const QImage got =
             GrabWindow(directory.filePath(QString::fromLatin1(c.name) + ".png"), environment);
-        int differing = 0;
-        if (got.size() == want.size()) {
-            for (int y = 0; y < want.height(); ++y) {
-                for (int x = 0; x < want.width(); ++x) {
-                    differing += got.pixel(x, y) != want.pixel(x, y);
-                }
-            }
-        }
-        const bool same = got.size() == want.size() && differing == 0;
-        EXPECT_TRUE(same) << c.name << "=" << c.value << ": window " << got.width() << "x"
-                          << got.height() << ", " << differing
-                          << " pixels differing from the window without it; the grabs are in "
+        if (got.size() != want.size()) {
+            ADD_FAILURE() << c.name << "=" << c.value << ": window " << got.width() << "x"
+                          << got.height() << ", want 1008x707; the grabs are in "
                           << directory.path().toStdString();
-        if (!same) directory.setAutoRemove(false);
+            directory.setAutoRemove(false);
+            continue;
+        }
+        int differing = 0;
+        for (int y = 0; y < want.height(); ++y) {
+            for (int x = 0; x < want.width(); ++x) differing += got.pixel(x, y) != want.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0)
+            << c.name << "=" << c.value
+            << ": pixels differing from the window without it; the grabs are in "
+            << directory.path().toStdString();
+        if (differing > 0) directory.setAutoRemove(false);
     }
 }
 
