@@ -1,6 +1,6 @@
 #include "radio_group.h"
 
-#include <QRadioButton>
+#include "whole_rect_button.h"
 
 namespace wavemix {
 namespace {
@@ -14,7 +14,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     : QGroupBox(caption, parent), columns_(columns) {
     buttons_.setExclusive(true);
     for (int i = 0; i < items.size(); ++i) {
-        auto* item = new QRadioButton(items[i], this);
+        auto* item = new RadioButton(items[i], this);
         buttons_.addButton(item, i);
     }
     SetItemIndex(selected);

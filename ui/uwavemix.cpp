@@ -13,12 +13,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "fixed_frame.h"
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "radio_group.h"
 #include "scene.h"
 #include "star_icon.h"
 #include "wavemix_application.h"
+#include "whole_rect_button.h"
 #include "window_placement.h"
 
 using wavemix::DrawingSurface;
@@ -114,8 +116,8 @@ void Tphyf2::CreateControls() {
 
     // Created in tab order; the labels take no focus.
     Rx2 = Place(MakeField(wavemix::kAngleRange, P18), "Rx2", QRect(112, 16, 57, 19));
-    CB1 =
-        Place(new QCheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1", QRect(192, 15, 129, 17));
+    CB1 = Place(new wavemix::CheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1",
+                QRect(192, 15, 129, 17));
     CB1->setChecked(wavemix::kShowCurveAtStart);
     RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), SeriesCaptions(), 2,
                                wavemix::kFunctionTypeRange.start, P18),
@@ -219,8 +221,11 @@ void Tphyf2::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         wavemix::RunHandler([this] { FormShow(this); });
         CentreOnScreen();
-        // Most window systems report the frame only once the window is mapped.
-        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+        if (QWindow* window = windowHandle()) {
+            wavemix::RequestFixedFrame(*window);
+            // Most window systems report the frame only once the window is mapped.
+            window->installEventFilter(this);
+        }
     }
     QWidget::showEvent(event);
 }

@@ -6,16 +6,25 @@
 namespace wavemix {
 namespace {
 
-// Runs before QApplication's constructor, which reads the setting.
-int& WithoutHighDpiScaling(int& argc) {
+// Runs before QApplication's constructor, which reads these settings.
+int& InDevicePixels(int& argc) {
+    // Turning off the scaling by the screen's resolution leaves the factors
+    // that QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS ask for in force, so
+    // they are removed as well.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // The style sizes its check and radio indicators by the logical
+    // resolution, which QT_FONT_DPI and the X resource Xft.dpi raise; the
+    // window's fonts are set in pixels and do not depend on it.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     return argc;
 }
 
 }  // namespace
 
 WavemixApplication::WavemixApplication(int& argc, char** argv)
-    : QApplication(WithoutHighDpiScaling(argc), argv) {}
+    : QApplication(InDevicePixels(argc), argv) {}
 
 bool WavemixApplication::notify(QObject* receiver, QEvent* event) {
     try {

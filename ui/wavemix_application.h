@@ -11,8 +11,10 @@ class WavemixApplication : public QApplication {
     Q_OBJECT
 
   public:
-    // Turns off Qt's scaling by the screen's resolution setting before the
-    // platform starts, so that every size is in device pixels.
+    // Before the platform starts, turns off what Qt would scale by: the
+    // screen's resolution, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, and for
+    // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
+    // every size is in device pixels.
     WavemixApplication(int& argc, char** argv);
 
     // Delivers the event. The last resort for an exception that escapes a

@@ -68,6 +68,38 @@ TEST_F(WindowTest, EachChangeRepaintsOnceBeforeItsEventEnds) {
     EXPECT_EQ(TakePaints(), 0);
 }
 
+TEST_F(WindowTest, ClickAnywhereInAControlsRectangleChangesTheSettingAndRepaintsOnce) {
+    // Points of the control panel beyond the indicators and texts: the right
+    // end of CB1 (x 192 to 320), the right end of item 1's slot in the left
+    // column (x 351 to 661) and the bottom right corner of item 10's slot in
+    // the right column (x 662 to 972, y 93 to 108). Each row continues from
+    // the state the one before left.
+    struct Case {
+        const char* where;
+        QPoint point;
+        QWidget* want;
+        bool wantShowCurve;
+        int wantFunctionType;
+    };
+    const Case cases[] = {
+        {"right end of CB1", {320, 23}, CB1, true, 2},
+        {"right end of item 1's slot", {661, 52}, RG2->Item(1), true, 1},
+        {"bottom right corner of item 10's slot", {972, 108}, RG2->Item(10), true, 10},
+    };
+    QWidget* P18 = Find<QWidget>("P18");
+    ASSERT_NE(P18, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QWidget* target = P18->childAt(c.point);
+        ASSERT_EQ(target, c.want) << "the control at (" << c.point.x() << ", " << c.point.y()
+                                  << ")";
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(P18, c.point));
+        EXPECT_EQ(TakePaints(), 1);
+        EXPECT_EQ(lastPainted_.showCurve, c.wantShowCurve);
+        EXPECT_EQ(lastPainted_.functionType, c.wantFunctionType);
+    }
+}
+
 TEST_F(WindowTest, HoldingUpOnTermCountRepeatsAfter400ThenEvery100Ms) {
     auto clock = std::make_unique<FakeClock>();
     FakeClock& time = *clock;

@@ -1,5 +1,8 @@
 // The window as it opens: frame, layout, texts, initial settings, tab order,
 // placement and the picture in the plot area.
+#include <gmock/gmock.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,6 +11,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "scene.h"
 #include "window_fixture.h"
@@ -22,6 +29,32 @@ void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
     EXPECT_EQ(got.radius, want.radius) << "radius";
     EXPECT_EQ(got.functionType, want.functionType) << "function type";
     EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
+}
+
+// The window's _MOTIF_WM_HINTS as the X server holds them; nothing on
+// platforms other than X11.
+std::optional<std::vector<std::uint32_t>> ReadMotifHints(const QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return std::vector<std::uint32_t>{};
+    xcb_connection_t* connection = x11->connection();
+    static constexpr char kName[] = "_MOTIF_WM_HINTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName),
+                              nullptr),
+        &std::free);
+    if (!atom) return std::vector<std::uint32_t>{};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                             atom->atom, 0, 5),
+            nullptr),
+        &std::free);
+    if (!property || property->format != 32) return std::vector<std::uint32_t>{};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+    return std::vector<std::uint32_t>(values,
+                                      values + xcb_get_property_value_length(property.get()) / 4);
 }
 
 TEST_F(WindowTest, StartsWithTheInitialSettingsAndTheTimerOff) {
@@ -46,6 +79,12 @@ TEST_F(WindowTest, HasAFixedFrameWithoutMaximise) {
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_EQ(window_->devicePixelRatio(), 1.0);
     EXPECT_FALSE(window_->windowIcon().isNull());
+    if (const auto hints = ReadMotifHints(*window_)) {
+        // Flags: functions and decorations. Functions: move, minimise, close.
+        // Decorations: border, title, menu, minimise. No resizing, no
+        // maximise (bits from Motif's MwmUtil.h).
+        EXPECT_THAT(*hints, testing::ElementsAre(0x3, 0x2C, 0x3A, 0, 0));
+    }
 }
 
 TEST_F(WindowTest, EveryControlUsesTheWindowFont) {
