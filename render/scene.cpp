@@ -161,6 +161,12 @@ void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
     DrawRemainingDots(surface, scene);
 }
 
+std::span<const Color> SceneDrawingColors() {
+    static constexpr Color kColors[] = {clWhite, clWindowText, clBlack, clBlue,
+                                        clRed,   clYellow,     kPaleYellow};
+    return kColors;
+}
+
 DrawingSurface PaintPicture(int width, int height, const PlotSettings& settings,
                             OperationTrace* trace) {
     DrawingSurface surface(width, height);

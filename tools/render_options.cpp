@@ -2,16 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace wavemix {
 namespace {
 
+constexpr int kNoFixedDefault = -1;
+
 // Each side of --size; the default is the window's plot area.
 constexpr SettingRange kSideRange{1, 4096, 0};
 
-enum class ValueKind { kNone, kWhole, kSize, kFile };
+enum class ValueKind { kNone, kWhole, kSize, kFile, kFormat };
+
+struct FormatName {
+    std::string_view name;  // also the file name extension
+    OutputFormat format;
+};
+constexpr FormatName kFormats[] = {
+    {"png", OutputFormat::kPng}, {"gif", OutputFormat::kGif}, {"mp4", OutputFormat::kMp4}};
 
 // A value as its option's kind reads it.
 struct OptionValue {
@@ -19,6 +30,7 @@ struct OptionValue {
     int width = 0;
     int height = 0;
     std::string_view text;
+    OutputFormat format = OutputFormat::kPng;
 };
 
 // One command-line option: parsing, its error message and the usage text
@@ -28,11 +40,16 @@ struct Option {
     std::string_view valueName;  // shown in the usage text; empty for a flag
     ValueKind kind;
     std::string_view description;
-    SettingRange range;  // kWhole: the value's, with its default; kSize: each side's
+    // kWhole: the value's, with its default (kNoFixedDefault: none to show);
+    // kSize: each side's.
+    SettingRange range;
     void (*store)(RenderOptions& options, const OptionValue& value);
+    bool animationOnly = false;
 };
 
-const std::array<Option, 9> kOptions{{
+constexpr SettingRange kNoRange{};
+
+const std::array<Option, 15> kOptions{{
     {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
      [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
     {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
@@ -41,30 +58,36 @@ const std::array<Option, 9> kOptions{{
      [](RenderOptions& o, const OptionValue& v) { o.settings.radius = v.number; }},
     {"--angle", "DEG", ValueKind::kWhole, "angle in degrees", kAngleRange,
      [](RenderOptions& o, const OptionValue& v) { o.settings.angle = v.number; }},
-    {"--curve",
-     "",
-     ValueKind::kNone,
-     "draw the whole sum curve, not only up to the angle",
-     {},
-     [](RenderOptions& o, const OptionValue&) { o.settings.showCurve = true; }},
+    {"--curve", "", ValueKind::kNone, "draw the whole sum curve, not only up to the angle",
+     kNoRange, [](RenderOptions& o, const OptionValue&) { o.settings.showCurve = true; }},
     {"--size", "WxH", ValueKind::kSize, "picture size in pixels", kSideRange,
      [](RenderOptions& o, const OptionValue& v) {
          o.width = v.width;
          o.height = v.height;
      }},
-    {"--trace",
-     "",
-     ValueKind::kNone,
-     "print every drawing operation to standard output, one per line",
-     {},
+    {"--trace", "", ValueKind::kNone,
+     "print every drawing operation to standard output, one per line", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }},
-    {"-o",
-     "FILE.png",
-     ValueKind::kFile,
-     "write the picture as a PNG file; - is standard output",
-     {},
+    {"-o", "FILE", ValueKind::kFile,
+     "write the picture (.png) or an animation (.gif, .mp4); - is standard output", kNoRange,
      [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
-    {"--help", "", ValueKind::kNone, "print this text", {}, nullptr},  // ends the parsing
+    {"--format", "FORMAT", ValueKind::kFormat,
+     "png, gif or mp4, for a name that does not end in one (such as -)", kNoRange,
+     [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }},
+    {"--from", "DEG", ValueKind::kWhole, "animation: angle of the first frame", kAngleRange,
+     [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; }, true},
+    {"--to", "DEG", ValueKind::kWhole,
+     "animation: angle of the last frame",
+     SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
+     [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; }, true},
+    {"--step", "DEG", ValueKind::kWhole, "animation: degrees from one frame to the next",
+     kStepRange, [](RenderOptions& o, const OptionValue& v) { o.timing.step = v.number; }, true},
+    {"--delay", "N", ValueKind::kWhole, "animation: hundredths of a second per frame", kDelayRange,
+     [](RenderOptions& o, const OptionValue& v) { o.timing.delay = v.number; }, true},
+    {"--opaque", "", ValueKind::kNone,
+     "GIF: every frame whole and opaque, for programs that mishandle transparency", kNoRange,
+     [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, true},
+    {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
 }};
 
 const Option* FindOption(std::string_view name) {
@@ -93,6 +116,8 @@ std::string Expectation(const Option& option) {
             return "WIDTHxHEIGHT, each " + RangeText(option.range);
         case ValueKind::kFile:
             return "a file name";
+        case ValueKind::kFormat:
+            return "png, gif or mp4";
         case ValueKind::kNone:
             break;
     }
@@ -139,6 +164,14 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
             if (text.empty()) return std::nullopt;
             value.text = text;
             return value;
+        case ValueKind::kFormat:
+            for (const FormatName& known : kFormats) {
+                if (text == known.name) {
+                    value.format = known.format;
+                    return value;
+                }
+            }
+            return std::nullopt;
         case ValueKind::kNone:
             break;
     }
@@ -148,15 +181,32 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
 std::string DefaultText(const Option& option) {
     switch (option.kind) {
         case ValueKind::kWhole:
+            if (option.range.start == kNoFixedDefault) return " (default: a closed loop)";
             return " (default " + std::to_string(option.range.start) + ")";
         case ValueKind::kSize:
             return " (default " + std::to_string(kPlotWidth) + "x" + std::to_string(kPlotHeight) +
                    ")";
         case ValueKind::kFile:
+        case ValueKind::kFormat:
         case ValueKind::kNone:
             break;
     }
     return "";
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The extension of the file name's last part, without the dot; none for a
+// name that only starts with a dot.
+std::string_view Extension(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return name.substr(dot + 1);
 }
 
 ParseResult UsageError(std::string message) {
@@ -166,11 +216,56 @@ ParseResult UsageError(std::string message) {
     return result;
 }
 
+// The format that the output name and --format ask for, and whether the
+// other options fit it; an empty string when they do.
+std::string SettleFormat(RenderOptions& options, const std::vector<const Option*>& given) {
+    const auto wasGiven = [&](std::string_view name) -> const Option* {
+        for (const Option* option : given) {
+            if (option->name == name) return option;
+        }
+        return nullptr;
+    };
+    const std::string_view extension = Extension(options.outputPath);
+    if (!extension.empty()) {
+        const std::string lower = Lowercase(extension);
+        const auto known = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                        [&](const FormatName& f) { return f.name == lower; });
+        if (known == std::end(kFormats)) {
+            return "-o: " + Quoted(options.outputPath) + " ends in ." + std::string(extension) +
+                   ", which is not png, gif or mp4";
+        }
+        if (wasGiven("--format") && known->format != options.format) {
+            return "--format contradicts the extension of " + Quoted(options.outputPath);
+        }
+        options.format = known->format;
+    }
+    const bool animation = options.format != OutputFormat::kPng;
+    for (const Option* option : given) {
+        if (option->animationOnly && (!animation || options.outputPath.empty())) {
+            return std::string(option->name) + " applies to an animation: -o FILE.gif or FILE.mp4";
+        }
+    }
+    if (!animation) return "";
+    if (wasGiven("--angle")) return "--angle gives one picture; an animation runs --from --to";
+    if (options.printTrace) return "--trace lists one picture's operations, not an animation's";
+    const AnimationTiming& timing = options.timing;
+    if (timing.first && timing.last && *timing.first > *timing.last) {
+        return "--from " + std::to_string(*timing.first) + " lies after --to " +
+               std::to_string(*timing.last);
+    }
+    if (options.format == OutputFormat::kMp4) {
+        if (options.opaque) return "--opaque applies to GIF only; MP4 frames are always whole";
+        if (timing.delay == 0) return "--delay: an MP4 needs a frame delay of 1 or more";
+    }
+    return "";
+}
+
 }  // namespace
 
 ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
     ParseResult result;
     RenderOptions& options = result.options;
+    std::vector<const Option*> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Option* option = FindOption(args[i]);
         if (option == nullptr) {
@@ -180,6 +275,7 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
             result.status = ParseStatus::kHelp;
             return result;
         }
+        given.push_back(option);
         if (option->kind == ValueKind::kNone) {
             option->store(options, {});
             continue;
@@ -196,7 +292,10 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
         option->store(options, *value);
     }
     if (!options.printTrace && options.outputPath.empty()) {
-        return UsageError("nothing to do: give --trace, -o FILE.png or both (see --help)");
+        return UsageError("nothing to do: give --trace, -o FILE or both (see --help)");
+    }
+    if (std::string error = SettleFormat(options, given); !error.empty()) {
+        return UsageError(std::move(error));
     }
     if (options.printTrace && options.outputPath == "-") {
         return UsageError("--trace and -o - would both write to standard output");
@@ -206,10 +305,11 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
 
 std::string RenderUsage() {
     std::string usage =
-        "Usage: wavemix-render [OPTION]... (--trace | -o FILE.png | both)\n"
-        "Paints the wavemix picture for the given settings without a window.\n"
+        "Usage: wavemix-render [OPTION]... (--trace | -o FILE | both)\n"
+        "Paints the wavemix picture for the given settings without a window, or\n"
+        "its animation as the pointers turn.\n"
         "\n";
-    constexpr std::size_t kDescriptionColumn = 16;
+    constexpr std::size_t kDescriptionColumn = 18;
     for (const Option& option : kOptions) {
         std::string line = "  " + std::string(option.name);
         if (!option.valueName.empty()) line += " " + std::string(option.valueName);

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "animation_frames.h"
 #include "plot_settings.h"
 
 namespace wavemix {
+
+// What -o writes: the name's extension says it, or --format, or it is PNG.
+enum class OutputFormat { kPng, kGif, kMp4 };
 
 struct RenderOptions {
     // The window's start settings and plot size.
@@ -16,6 +20,10 @@ struct RenderOptions {
     int height = kPlotHeight;
     bool printTrace = false;
     std::string outputPath;  // empty: no picture; "-": standard output
+    OutputFormat format = OutputFormat::kPng;
+    // For an animation: its frames, and GIF frames all whole.
+    AnimationTiming timing;
+    bool opaque = false;
 };
 
 enum class ParseStatus { kRun, kHelp, kUsageError };

@@ -1,16 +1,18 @@
 // wavemix-render: paints the wavemix picture for settings given on the command
 // line, without a display, and writes it as a PNG file, its drawing
-// operations as text, or both.
+// operations as text, or both; or writes its animation as GIF or MP4.
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "animation_export.h"
 #include "axes.h"
 #include "font_face.h"
 #include "output_target.h"
 #include "png_encoder.h"
+#include "progress_bar.h"
 #include "render_options.h"
 #include "scene.h"
 
@@ -21,6 +23,34 @@ constexpr int kExitUsage = 2;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "wavemix-render: %s\n", message.c_str());
+}
+
+// The animation of the settings, turning as the options say, as GIF or MP4.
+int WriteAnimation(const wavemix::RenderOptions& options) {
+    using namespace wavemix;
+    AnimationRequest request;
+    request.settings = options.settings;
+    request.width = options.width;
+    request.height = options.height;
+    request.timing = options.timing;
+    request.opaque = options.opaque;
+    std::string error;
+    bool written = false;
+    {
+        ProgressBar progress;
+        const ExportProgress show = [&progress](int done, int total) {
+            return progress.Show(done, total);
+        };
+        const Encoder animation = [&](ByteSink& sink, std::string& failure) {
+            return options.format == OutputFormat::kGif
+                       ? WriteGifAnimation(request, sink, show, failure)
+                       : WriteMp4Animation(request, sink, show, failure);
+        };
+        written = WriteOutput(options.outputPath, animation, error);
+    }
+    if (written) return 0;
+    Complain(error);
+    return kExitFailure;
 }
 
 int Run(int argc, char** argv) {
@@ -41,6 +71,8 @@ int Run(int argc, char** argv) {
     if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
         Complain("warning: " + reason);
     }
+
+    if (options.format != OutputFormat::kPng) return WriteAnimation(options);
 
     OperationTrace trace;
     const DrawingSurface picture = PaintPicture(options.width, options.height, options.settings,

@@ -1,11 +1,14 @@
 #include "png_image.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+
+#include "memory_sink.h"
+#include "png_encoder.h"
 
 namespace wavemix::test {
 
@@ -33,59 +36,22 @@ bool ReadPng(const std::filesystem::path& path, RgbImage& image, PngHeader* head
     return true;
 }
 
-namespace {
-
-extern "C" void OnPngError(png_structp png, png_const_charp text) {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = text;
-    png_longjmp(png, 1);
-}
-
-extern "C" void OnPngWarning(png_structp, png_const_charp) {}
-
-// Nothing with a destructor may be created after setjmp: libpng leaves by
-// longjmp on error.
-bool WriteRows(std::FILE* file, const RgbImage& image, std::string& error) {
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        error = "out of memory";
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_compression_level(png, Z_BEST_COMPRESSION);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) {
-        png_write_row(png, &image.rgb[static_cast<std::size_t>(y) * image.width * 3]);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-}  // namespace
-
 bool WritePng(const std::filesystem::path& path, const RgbImage& image, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot create " + path.string() + ": " + std::strerror(errno);
+    MemorySink sink;
+    if (!EncodeSmallestPng(image.width, image.height, image.rgb, sink, error)) {
+        if (sink.OutOfMemory()) error = "out of memory";
+        error = path.string() + ": " + error;
         return false;
     }
-    std::string reason;
-    bool ok = WriteRows(file, image, reason);
-    if (std::fclose(file) != 0 && ok) {
-        reason = "cannot finish writing";
-        ok = false;
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(sink.Bytes().data()),
+               static_cast<std::streamsize>(sink.Bytes().size()));
+    file.close();
+    if (!file) {
+        error = "cannot write " + path.string();
+        return false;
     }
-    if (!ok) error = path.string() + ": " + reason;
-    return ok;
+    return true;
 }
 
 }  // namespace wavemix::test

@@ -1,0 +1,134 @@
+// wavemix-render writing animations: the formats, the values that are
+// refused, and what a failure or an interrupt leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gif_reader.h"
+#include "tool_fixture.h"
+
+namespace wavemix {
+namespace {
+
+// Every bad animation command line: status 2, one line naming the option at
+// fault, nothing written.
+TEST_F(RenderToolTest, BadAnimationValuesAreUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        std::string mention;
+    } cases[] = {
+        {{"--step", "0", "-o", "a.gif"}, "--step"},
+        {{"--step", "-4", "-o", "a.gif"}, "--step"},
+        {{"--delay", "-1", "-o", "a.gif"}, "--delay"},
+        {{"--delay", "0", "-o", "a.mp4"}, "--delay"},
+        {{"--from", "100", "--to", "50", "-o", "a.gif"}, "--from"},
+        {{"--from", "721", "-o", "a.gif"}, "--from"},
+        {{"--to", "-1", "-o", "a.gif"}, "--to"},
+        {{"-o", "a.jpg"}, ".jpg"},
+        {{"--format", "bmp", "-o", "-"}, "--format"},
+        {{"--format", "gif", "-o", "a.mp4"}, "--format"},
+        {{"--angle", "30", "-o", "a.gif"}, "--angle"},
+        {{"--trace", "-o", "a.gif"}, "--trace"},
+        {{"--opaque", "-o", "a.mp4"}, "--opaque"},
+        {{"--step", "5", "-o", "a.png"}, "--step"},
+        {{"--step", "5", "--trace"}, "--step"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        for (std::string& arg : args) {
+            if (arg.starts_with("a.")) arg = (folder_ / arg).string();
+        }
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
+        EXPECT_TRUE(FolderEntries().empty());
+    }
+}
+
+// The default range through standard output: one turn at 4° steps with the
+// whole curve, at the window's speed, looping forever.
+TEST_F(RenderToolTest, GifToStandardOutput) {
+    const RunResult run =
+        Run({"--size", "200x120", "--curve", "--step", "30", "--format", "gif", "-o", "-"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "no progress bar when standard error is no terminal";
+    const test::PlayedGif gif = test::PlayGif({run.out.begin(), run.out.end()});
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.width, 200);
+    EXPECT_EQ(gif.height, 120);
+    EXPECT_TRUE(gif.loopsForever);
+    ASSERT_EQ(gif.frames.size(), 12u) << "0, 30, ..., 330";
+    EXPECT_EQ(gif.frames.back().delay, 2);
+}
+
+std::string Probe(const fs::path& video) {
+    const std::string command =
+        "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+        "stream=codec_name,width,height,r_frame_rate,nb_read_frames -of csv=p=0 '" +
+        video.string() + "'";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+TEST_F(RenderToolTest, Mp4HasTheFramesSizeAndRateAskedFor) {
+    const fs::path video = folder_ / "turn.mp4";
+    // An odd height: H.264 needs even sides, so one row is added.
+    const RunResult run = Run({"--size", "320x181", "--from", "0", "--to", "90", "--step", "10",
+                               "--delay", "4", "-o", video.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Probe(video), "h264,320,182,25/1,10\n");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"turn.mp4"});
+}
+
+// Without ffmpeg there is no MP4: a clear message, and an existing file
+// stays as it was.
+TEST_F(RenderToolTest, Mp4WithoutFfmpegKeepsTheOldFile) {
+    const fs::path video = folder_ / "turn.mp4";
+    std::ofstream(video) << "old";
+    const fs::path empty = folder_ / "bin";
+    fs::create_directory(empty);
+    const RunResult run =
+        Run({"--step", "90", "-o", video.string()}, [empty] { setenv("PATH", empty.c_str(), 1); });
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find("ffmpeg"), std::string::npos) << run.err;
+    EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(ReadWhole(video), "old");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"bin", "turn.mp4"}));
+}
+
+// An interrupt in the middle of an animation leaves the old file and nothing
+// else, for either format.
+TEST_F(RenderToolTest, InterruptedAnimationLeavesTheOldFile) {
+    for (const char* name : {"turn.gif", "turn.mp4"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = folder_ / name;
+        std::ofstream(target) << "old";
+        const StartedTool tool = Start({"--type", "4", "--terms", "16", "--radius", "40", "--curve",
+                                        "--step", "1", "-o", target.string()});
+        // Let it get well into its frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        kill(tool.pid, SIGINT);
+        const RunResult run = Finish(tool);
+        EXPECT_EQ(run.signal, SIGINT) << "status " << run.exitStatus << ": " << run.err;
+        EXPECT_EQ(ReadWhole(target), "old");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
+        fs::remove(target);
+    }
+}
+
+}  // namespace
+}  // namespace wavemix
