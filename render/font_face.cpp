@@ -209,11 +209,17 @@ GlyphImage FontFace::RenderGlyph(int emPixels, char32_t codePoint) {
     return image;
 }
 
+std::mutex& FontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 FontFace* FaceForName(std::string_view family) {
     return Registry().ForName(family);
 }
 
 std::string MissingFaceReason(std::string_view family) {
+    const std::lock_guard<std::mutex> lock(FontLock());
     if (FaceForName(family)) return "";
     return Registry().WhyNoFace(family);
 }

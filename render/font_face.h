@@ -1,8 +1,11 @@
 // Faces found with fontconfig and loaded with FreeType, once per process.
 //
-// Single-threaded use only: the registry and the faces are shared mutable
-// state without locks, which is fine for a program with one UI thread.
+// The registry, the faces and the glyph cache are shared mutable state: hold
+// FontLock() while using any of them. A rendered glyph never changes after it
+// is cached, so reading its coverage needs no lock.
 #pragma once
+
+#include <mutex>
 
 #include <cstdint>
 #include <string>
@@ -61,6 +64,11 @@ FontFace* FaceForName(std::string_view family);
 
 // Empty when FaceForName(family) finds a face; otherwise one line for a
 // warning that names the fonts that are missing, or says why none can load.
+// Takes FontLock() itself.
 std::string MissingFaceReason(std::string_view family);
+
+// The one lock of the faces and the glyph cache, for painting on several
+// threads (the window's picture while an export runs).
+std::mutex& FontLock();
 
 }  // namespace wavemix

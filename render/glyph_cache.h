@@ -1,7 +1,7 @@
 // Rendered glyphs kept for the whole process, so that a frame's text costs a
 // hash lookup per character instead of a FreeType load and render.
 //
-// Single-threaded use only, like the faces it holds glyphs of.
+// Callers hold FontLock(), as for the faces it holds glyphs of.
 #pragma once
 
 #include "font_face.h"

@@ -24,6 +24,7 @@ struct TextLayout {
 // layout is empty: the text draws nothing and has width 0.
 TextLayout LayOut(std::string_view fontName, int emPixels, std::string_view utf8) {
     TextLayout layout;
+    const std::lock_guard<std::mutex> lock(FontLock());
     FontFace* face = emPixels > 0 ? FaceForName(fontName) : nullptr;
     if (!face) return layout;
     layout.metrics = face->Metrics(emPixels);
