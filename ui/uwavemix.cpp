@@ -1,6 +1,7 @@
 #include "uwavemix.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "fixed_frame.h"
 #include "numeric_field.h"
 #include "plot_area.h"
+#include "plot_export.h"
 #include "radio_group.h"
 #include "scene.h"
 #include "star_icon.h"
@@ -102,6 +104,7 @@ Tphyf2::Tphyf2(QWidget* parent) : QWidget(parent) {
 
     CreateControls();
     ConnectEvents();
+    plotExport_ = new wavemix::PlotExport(this, [this] { return ReadPlotSettings(); });
 }
 
 void Tphyf2::CreateControls() {
@@ -237,6 +240,16 @@ bool Tphyf2::eventFilter(QObject* watched, QEvent* event) {
         if (frameGeometry().size() != centredFrameSize_) CentreOnScreen();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Tphyf2::contextMenuEvent(QContextMenuEvent* event) {
+    // The controls pass the event on; only the plot area has a menu.
+    const QRect plot(PB3->mapTo(this, QPoint(0, 0)), PB3->size());
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        plotExport_->ShowMenu(mapToGlobal(plot.center()));
+    } else if (plot.contains(event->pos())) {
+        plotExport_->ShowMenu(event->globalPos());
+    }
 }
 
 void Tphyf2::CentreOnScreen() {

@@ -15,6 +15,7 @@ class QTimer;
 namespace wavemix {
 class NumericField;
 class PlotArea;
+class PlotExport;
 class RadioGroup;
 }  // namespace wavemix
 
@@ -46,6 +47,8 @@ class Tphyf2 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The plot area's menu, on its right button and on the menu key.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void CreateControls();
@@ -55,20 +58,21 @@ class Tphyf2 : public QWidget {
     void CentreOnScreen();
     void SetTimer1Enabled(bool enabled);
 
-    QWidget* P6;                 // panel filling the client area
-    QWidget* diagr;              // one-pixel strip at the top of P6
-    QWidget* wavemix;            // panel below diagr: control panel and plot area
-    QWidget* P18;                // control panel at the bottom
-    wavemix::PlotArea* PB3;      // plot area
-    QLabel* L6;                  // label "Winkel in °"
-    QLabel* L5;                  // label "Termzahl"
-    QLabel* L7;                  // label "Radius"
-    wavemix::NumericField* Rx2;  // angle in degrees
-    wavemix::NumericField* Rx3;  // term count
-    wavemix::NumericField* Rx4;  // radius in pixels
-    QCheckBox* CB1;              // show-curve flag
-    QPushButton* D10;            // starts and stops the animation
-    wavemix::RadioGroup* RG2;    // function type: the series
-    QTimer* Timer1;              // animation timer
-    QSize centredFrameSize_;     // the outer size that the last centring used
+    QWidget* P6;                       // panel filling the client area
+    QWidget* diagr;                    // one-pixel strip at the top of P6
+    QWidget* wavemix;                  // panel below diagr: control panel and plot area
+    QWidget* P18;                      // control panel at the bottom
+    wavemix::PlotArea* PB3;            // plot area
+    QLabel* L6;                        // label "Winkel in °"
+    QLabel* L5;                        // label "Termzahl"
+    QLabel* L7;                        // label "Radius"
+    wavemix::NumericField* Rx2;        // angle in degrees
+    wavemix::NumericField* Rx3;        // term count
+    wavemix::NumericField* Rx4;        // radius in pixels
+    QCheckBox* CB1;                    // show-curve flag
+    QPushButton* D10;                  // starts and stops the animation
+    wavemix::RadioGroup* RG2;          // function type: the series
+    QTimer* Timer1;                    // animation timer
+    wavemix::PlotExport* plotExport_;  // the plot area's menu and its exports
+    QSize centredFrameSize_;           // the outer size that the last centring used
 };

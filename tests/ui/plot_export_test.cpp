@@ -1,0 +1,162 @@
+// The plot area's menu: its actions, the picture on the clipboard and in a
+// file, and an animation saved or cancelled while the window goes on.
+#include "plot_export.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "gif_reader.h"
+#include "message_box_closer.h"
+#include "png_image.h"
+#include "scene.h"
+#include "window_fixture.h"
+
+namespace wavemix {
+namespace {
+
+class PlotExportTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        plotExport_ = window_->findChild<PlotExport*>();
+        ASSERT_NE(plotExport_, nullptr);
+        ASSERT_TRUE(folder_.isValid());
+        // The file dialog is bypassed: every save goes to `target_`.
+        plotExport_->SetFileChooser([this](const QString&, const QString& name, const QString&) {
+            suggestedName_ = name;
+            return target_;
+        });
+    }
+
+    QAction* Action(const QString& text) {
+        for (QAction* action : window_->actions()) {
+            if (action->text() == text) return action;
+        }
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
+    // The texts of the menu that a context menu event on `receiver` opens;
+    // empty if none opens.
+    QStringList MenuFor(QWidget* receiver, QContextMenuEvent::Reason reason, QPoint at) {
+        QStringList texts;
+        QTimer::singleShot(50, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) texts.append(action->text());
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(reason, at, receiver->mapToGlobal(at));
+        QApplication::sendEvent(receiver, &event);
+        QTest::qWait(100);
+        return texts;
+    }
+
+    QStringList FolderEntries() const {
+        return QDir(folder_.path())
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
+
+    PlotExport* plotExport_ = nullptr;
+    QTemporaryDir folder_;
+    QString target_;
+    QString suggestedName_;
+};
+
+const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Animation speichern …")};
+
+TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
+    EXPECT_EQ(Action(kMenu[0])->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(Action(kMenu[1])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Action(kMenu[2])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(MenuFor(PB3, QContextMenuEvent::Mouse, QPoint(500, 300)), kMenu);
+    EXPECT_EQ(MenuFor(Rx2, QContextMenuEvent::Keyboard, QPoint(5, 5)), kMenu)
+        << "the menu key opens it wherever the focus is";
+    EXPECT_EQ(MenuFor(Find<QWidget>("P18"), QContextMenuEvent::Mouse, QPoint(600, 20)),
+              QStringList())
+        << "the control panel has no menu";
+    EXPECT_EQ(TakePaints(), 0) << "the menu changes nothing in the picture";
+}
+
+TEST_F(PlotExportTest, PictureGoesToTheClipboardAndToAFile) {
+    Rx3->SetValue(5);
+    Rx2->SetValue(40);
+    const DrawingSurface want = PaintPicture(kPlotWidth, kPlotHeight, window_->ReadPlotSettings());
+
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), QSize(kPlotWidth, kPlotHeight));
+    EXPECT_EQ(0, std::memcmp(copied.constBits(), want.Pixels(),
+                             static_cast<std::size_t>(kPlotWidth) * kPlotHeight * 4));
+
+    target_ = folder_.filePath(QStringLiteral("bild.png"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggestedName_, QStringLiteral("wavemix-typ2-n5.png"));
+    test::RgbImage saved;
+    ASSERT_TRUE(test::ReadPng(target_.toStdString(), saved));
+    ASSERT_EQ(saved.width, kPlotWidth);
+    const std::uint32_t pixel = want.Pixels()[0];
+    EXPECT_EQ(saved.rgb[0], (pixel >> 16) & 0xFF);
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("bild.png")});
+}
+
+// The export runs on its own thread: the window's animation goes on, and the
+// file holds one turn of the window's series.
+TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
+    CB1->setChecked(true);
+    Rx3->SetValue(4);
+    target_ = folder_.filePath(QStringLiteral("turn.gif"));
+    QSignalSpy done(plotExport_, &PlotExport::AnimationDone);
+    QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(suggestedName_, QStringLiteral("wavemix-typ2-n4.gif"));
+    ASSERT_TRUE(plotExport_->ExportRunning());
+    TakePaints();
+    const double before = Rx2->Value();
+    for (int tick = 0; tick < 5; ++tick) window_->Timer1Timer(Timer1);
+    EXPECT_EQ(Rx2->Value(), before + 5);
+    EXPECT_EQ(TakePaints(), 5);
+    ASSERT_TRUE(done.wait(30000));
+
+    std::ifstream file(target_.toStdString(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const test::PlayedGif gif = test::PlayGif(bytes);
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.frames.size(), 90u) << "one turn at 4° steps";
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("turn.gif")});
+}
+
+// A cancelled export leaves no file and no temporary file, and says so.
+TEST_F(PlotExportTest, CancelledAnimationLeavesNothing) {
+    MessageBoxCloser closer;
+    CB1->setChecked(true);
+    Rx3->SetValue(16);
+    Rx4->SetValue(40);
+    target_ = folder_.filePath(QStringLiteral("turn.mp4"));
+    QSignalSpy done(plotExport_, &PlotExport::AnimationDone);
+    QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+    auto* progress = window_->findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(30000));
+    QTest::qWait(50);
+    EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
+    ASSERT_EQ(closer.Texts().size(), 1u);
+    EXPECT_NE(closer.Texts()[0].find("Abgebrochen"), std::string::npos) << closer.Texts()[0];
+}
+
+}  // namespace
+}  // namespace wavemix

@@ -1,0 +1,175 @@
+#include "plot_export.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "animation_export.h"
+#include "output_target.h"
+#include "png_encoder.h"
+#include "scene.h"
+#include "wavemix_application.h"
+
+namespace wavemix {
+namespace {
+
+QAction* MakeAction(const QString& text, const QKeySequence& shortcut, QWidget* window) {
+    auto* action = new QAction(text, window);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+QImage ToImage(const DrawingSurface& picture) {
+    // The pixel words are Format_RGB32; copy() makes the image own them.
+    return QImage(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
+                  picture.Height(), static_cast<qsizetype>(picture.Width()) * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+bool EndsWith(const QString& name, const char* extension) {
+    return name.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettings)
+    : QObject(window),
+      window_(window),
+      readSettings_(std::move(readSettings)),
+      chooseFile_([window](const QString& title, const QString& name, const QString& filters) {
+          // Qt's standard dialog asks before it lets an existing file be replaced.
+          return QFileDialog::getSaveFileName(window, title, name, filters);
+      }),
+      menu_(new QMenu(window)) {
+    copyAction_ = MakeAction(QStringLiteral("Bild kopieren"), QKeySequence::Copy, window);
+    savePictureAction_ =
+        MakeAction(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    saveAnimationAction_ = MakeAction(QStringLiteral("Animation speichern …"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_E), window);
+    menu_->addActions({copyAction_, savePictureAction_, saveAnimationAction_});
+    connect(copyAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { CopyPicture(); }); });
+    connect(savePictureAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { SavePicture(); }); });
+    connect(saveAnimationAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { SaveAnimation(); }); });
+}
+
+PlotExport::~PlotExport() {
+    cancelled_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void PlotExport::ShowMenu(const QPoint& globalPosition) {
+    menu_->exec(globalPosition);
+}
+
+QString PlotExport::SuggestedName(const char* extension) const {
+    const PlotSettings settings = readSettings_();
+    return QStringLiteral("wavemix-typ%1-n%2.%3")
+        .arg(settings.functionType)
+        .arg(settings.termCount)
+        .arg(QLatin1String(extension));
+}
+
+void PlotExport::ReportFailure(const QString& title, const QString& reason) {
+    QMessageBox::warning(window_, title, reason);
+}
+
+void PlotExport::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(
+        ToImage(PaintPicture(kPlotWidth, kPlotHeight, readSettings_())));
+}
+
+void PlotExport::SavePicture() {
+    const QString title = QStringLiteral("Bild speichern");
+    const QString path =
+        chooseFile_(title, SuggestedName("png"), QStringLiteral("PNG-Bild (*.png)"));
+    if (path.isEmpty()) return;
+    const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, readSettings_());
+    const Encoder png = [&picture](ByteSink& sink, std::string& error) {
+        return EncodePng(picture, sink, error);
+    };
+    std::string error;
+    if (!WriteOutput(path.toStdString(), png, error)) {
+        ReportFailure(title, QString::fromStdString(error));
+    }
+}
+
+void PlotExport::SaveAnimation() {
+    // One export at a time: the output module watches one temporary file.
+    if (worker_.joinable()) return;
+    const QString title = QStringLiteral("Animation speichern");
+    const QString path = chooseFile_(title, SuggestedName("gif"),
+                                     QStringLiteral("GIF-Animation (*.gif);;MP4-Video (*.mp4)"));
+    if (path.isEmpty()) return;
+    const bool mp4 = EndsWith(path, ".mp4");
+
+    AnimationRequest request;
+    request.settings = readSettings_();
+    cancelled_ = false;
+    savePictureAction_->setEnabled(false);
+    saveAnimationAction_->setEnabled(false);
+    progress_ = new QProgressDialog(QStringLiteral("Animation wird gespeichert …"),
+                                    QStringLiteral("Abbrechen"), 0, 1, window_);
+    progress_->setWindowTitle(title);
+    progress_->setMinimumDuration(0);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+    progress_->show();
+
+    worker_ = std::thread([this, request, mp4, target = path.toStdString()] {
+        const ExportProgress progress = [this](int done, int total) {
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { OnAnimationProgress(done, total); },
+                Qt::QueuedConnection);
+            return !cancelled_.load();
+        };
+        const Encoder animation = [&](ByteSink& sink, std::string& error) {
+            return mp4 ? WriteMp4Animation(request, sink, progress, error)
+                       : WriteGifAnimation(request, sink, progress, error);
+        };
+        std::string error;
+        bool written = false;
+        try {
+            written = WriteOutput(target, animation, error);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, written, message = QString::fromStdString(error)] {
+                OnAnimationFinished(written, message);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlotExport::OnAnimationProgress(int done, int total) {
+    if (progress_ == nullptr || cancelled_) return;
+    progress_->setMaximum(total);
+    progress_->setValue(done);
+}
+
+void PlotExport::OnAnimationFinished(bool written, const QString& error) {
+    worker_.join();
+    delete progress_;
+    progress_ = nullptr;
+    savePictureAction_->setEnabled(true);
+    saveAnimationAction_->setEnabled(true);
+    const bool cancelled = cancelled_.exchange(false);
+    emit AnimationDone();
+    if (written) return;
+    ReportFailure(QStringLiteral("Animation speichern"),
+                  cancelled ? QStringLiteral("Abgebrochen: es wurde keine Datei geschrieben.")
+                            : QStringLiteral("Die Animation wurde nicht gespeichert: ") + error);
+}
+
+}  // namespace wavemix

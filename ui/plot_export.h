@@ -1,0 +1,69 @@
+// The plot area's context menu: the picture to the clipboard, the picture as
+// a PNG file, and one turn of the animation as GIF or MP4, made on a thread
+// of its own while the window goes on.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "plot_settings.h"
+
+class QAction;
+class QMenu;
+class QProgressDialog;
+class QWidget;
+
+namespace wavemix {
+
+class PlotExport : public QObject {
+    Q_OBJECT
+
+  public:
+    // Asks for the name of a file to write: the dialog's title, a suggested
+    // file name and the file-type filters. An empty name cancels.
+    using FileChooser =
+        std::function<QString(const QString& title, const QString& name, const QString& filters)>;
+
+    // The actions' shortcuts work anywhere in `window`; `readSettings` gives
+    // the settings that the window shows now.
+    PlotExport(QWidget* window, std::function<PlotSettings()> readSettings);
+    // Stops an export that still runs; it leaves no file behind.
+    ~PlotExport() override;
+
+    // Shows the menu at `globalPosition` and runs what is chosen.
+    void ShowMenu(const QPoint& globalPosition);
+
+    void CopyPicture();
+    void SavePicture();
+    void SaveAnimation();
+
+    // Replaces Qt's standard save dialog.
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    bool ExportRunning() const { return worker_.joinable(); }
+
+  signals:
+    // An animation export has ended, written or not.
+    void AnimationDone();
+
+  private:
+    QString SuggestedName(const char* extension) const;
+    void ReportFailure(const QString& title, const QString& reason);
+    void OnAnimationProgress(int done, int total);
+    void OnAnimationFinished(bool written, const QString& error);
+
+    QWidget* window_;
+    std::function<PlotSettings()> readSettings_;
+    FileChooser chooseFile_;
+    QMenu* menu_;
+    QAction* copyAction_;
+    QAction* savePictureAction_;
+    QAction* saveAnimationAction_;
+    QProgressDialog* progress_ = nullptr;
+    std::atomic<bool> cancelled_{false};
+    std::thread worker_;
+};
+
+}  // namespace wavemix
