@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   g++ make cmake
   qt6-base-dev
+  qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
+  qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libgif-dev fonts-dejavu-core
   libxcb1-dev

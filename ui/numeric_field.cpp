@@ -1,10 +1,13 @@
 #include "numeric_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "numeric_field_accessible.h"
 
 namespace wavemix {
 namespace {
@@ -20,6 +23,10 @@ NumericField::NumericField(int minimum, int maximum, int initial, QWidget* paren
       beep_([] { QApplication::beep(); }) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Once per program, before assistive technology can ask for any field.
+    static const bool accessible =
+        (QAccessible::installFactory(&NumericFieldAccessible::Make), true);
+    Q_UNUSED(accessible);
 }
 
 NumericField::~NumericField() = default;
@@ -35,6 +42,8 @@ void NumericField::StepBy(int delta) {
 void NumericField::ShowIfChanged(bool changed) {
     if (!changed) return;
     update();
+    QAccessibleValueChangeEvent event(this, step_.Value());
+    QAccessible::updateAccessibility(&event);
     emit Changed();
 }
 

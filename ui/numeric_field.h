@@ -1,7 +1,8 @@
 // A numeric field: a whole number that the user can only step, never type,
 // shown left-aligned with a stepping button at its right end. The button is a
 // square split by its diagonal from the bottom left to the top right corner:
-// the upper-left half steps up, the lower-right half steps down.
+// the upper-left half steps up, the lower-right half steps down. To assistive
+// technology it is a spin box named by the label whose buddy it is.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +26,8 @@ class NumericField : public QWidget {
 
     // The number shown, as a real number.
     double Value() const { return step_.Value(); }
+    int Minimum() const { return step_.Minimum(); }
+    int Maximum() const { return step_.Maximum(); }
     // Clamps, rounds halves to even and shows the result; reports a change
     // when the number shown changes.
     void SetValue(double value);

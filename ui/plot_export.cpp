@@ -49,11 +49,11 @@ PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettin
           return QFileDialog::getSaveFileName(window, title, name, filters);
       }),
       menu_(new QMenu(window)) {
-    copyAction_ = MakeAction(QStringLiteral("Bild kopieren"), QKeySequence::Copy, window);
+    copyAction_ = MakeAction(tr("Bild kopieren"), QKeySequence::Copy, window);
     savePictureAction_ =
-        MakeAction(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), window);
-    saveAnimationAction_ = MakeAction(QStringLiteral("Animation speichern …"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_E), window);
+        MakeAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    saveAnimationAction_ =
+        MakeAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E), window);
     menu_->addActions({copyAction_, savePictureAction_, saveAnimationAction_});
     connect(copyAction_, &QAction::triggered, this,
             [this] { RunHandler([this] { CopyPicture(); }); });
@@ -90,9 +90,8 @@ void PlotExport::CopyPicture() {
 }
 
 void PlotExport::SavePicture() {
-    const QString title = QStringLiteral("Bild speichern");
-    const QString path =
-        chooseFile_(title, SuggestedName("png"), QStringLiteral("PNG-Bild (*.png)"));
+    const QString title = tr("Bild speichern");
+    const QString path = chooseFile_(title, SuggestedName("png"), tr("PNG-Bild (*.png)"));
     if (path.isEmpty()) return;
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, readSettings_());
     const Encoder png = [&picture](ByteSink& sink, std::string& error) {
@@ -107,9 +106,9 @@ void PlotExport::SavePicture() {
 void PlotExport::SaveAnimation() {
     // One export at a time: the output module watches one temporary file.
     if (worker_.joinable()) return;
-    const QString title = QStringLiteral("Animation speichern");
-    const QString path = chooseFile_(title, SuggestedName("gif"),
-                                     QStringLiteral("GIF-Animation (*.gif);;MP4-Video (*.mp4)"));
+    const QString title = tr("Animation speichern");
+    const QString path =
+        chooseFile_(title, SuggestedName("gif"), tr("GIF-Animation (*.gif);;MP4-Video (*.mp4)"));
     if (path.isEmpty()) return;
     const bool mp4 = EndsWith(path, ".mp4");
 
@@ -118,8 +117,8 @@ void PlotExport::SaveAnimation() {
     cancelled_ = false;
     savePictureAction_->setEnabled(false);
     saveAnimationAction_->setEnabled(false);
-    progress_ = new QProgressDialog(QStringLiteral("Animation wird gespeichert …"),
-                                    QStringLiteral("Abbrechen"), 0, 1, window_);
+    progress_ =
+        new QProgressDialog(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 1, window_);
     progress_->setWindowTitle(title);
     progress_->setMinimumDuration(0);
     connect(progress_, &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
@@ -167,9 +166,9 @@ void PlotExport::OnAnimationFinished(bool written, const QString& error) {
     const bool cancelled = cancelled_.exchange(false);
     emit AnimationDone();
     if (written) return;
-    ReportFailure(QStringLiteral("Animation speichern"),
-                  cancelled ? QStringLiteral("Abgebrochen: es wurde keine Datei geschrieben.")
-                            : QStringLiteral("Die Animation wurde nicht gespeichert: ") + error);
+    ReportFailure(tr("Animation speichern"),
+                  cancelled ? tr("Abgebrochen: es wurde keine Datei geschrieben.")
+                            : tr("Die Animation wurde nicht gespeichert: %1").arg(error));
 }
 
 }  // namespace wavemix

@@ -9,6 +9,8 @@ class StepValue {
     StepValue(int minimum, int maximum, int initial);
 
     int Value() const { return value_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
 
     // Adds `delta` and clamps the result. Returns true when the number changed,
     // so a step at the end of the range reports nothing.

@@ -67,8 +67,8 @@ Control* Place(Control* control, const char* name, const QRect& geometry) {
     return control;
 }
 
-wavemix::NumericField* MakeField(const wavemix::SettingRange& range, QWidget* parent) {
-    return new NumericField(range.minimum, range.maximum, range.start, parent);
+wavemix::NumericField* MakeField(const wavemix::SettingRange& range, int start, QWidget* parent) {
+    return new NumericField(range.minimum, range.maximum, start, parent);
 }
 
 QStringList SeriesCaptions() {
@@ -80,17 +80,20 @@ QStringList SeriesCaptions() {
     return captions;
 }
 
-QLabel* MakeLabel(const char* name, const QString& text, const QRect& geometry, QWidget* parent) {
+// The label names `field` to assistive technology.
+QLabel* MakeLabel(const char* name, const QString& text, const QRect& geometry, QWidget* field,
+                  QWidget* parent) {
     auto* label = Place(new QLabel(text, parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setBuddy(field);
     return label;
 }
 
 }  // namespace
 
-Tphyf2::Tphyf2(QWidget* parent) : QWidget(parent) {
+Tphyf2::Tphyf2(const PlotSettings& start, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("phyf2"));
-    setWindowTitle(QStringLiteral("Addition von Sinusfunktionen"));
+    setWindowTitle(tr("Addition von Sinusfunktionen"));
     // A single, fixed border: minimise and close, but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -102,12 +105,12 @@ Tphyf2::Tphyf2(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
     setWindowIcon(QIcon(QPixmap::fromImage(wavemix::MakeStarIcon())));
 
-    CreateControls();
+    CreateControls(start);
     ConnectEvents();
     plotExport_ = new wavemix::PlotExport(this, [this] { return ReadPlotSettings(); });
 }
 
-void Tphyf2::CreateControls() {
+void Tphyf2::CreateControls(const PlotSettings& start) {
     P6 = MakePanel("P6", kWhite, QRect(QPoint(0, 0), kClientSize), this);
     const int width = kClientSize.width();
     diagr = MakePanel("diagr", kWhite, QRect(0, 0, width, 1), P6);
@@ -118,21 +121,21 @@ void Tphyf2::CreateControls() {
         Place(new PlotArea(wavemix), "PB3", QRect(0, 0, wavemix::kPlotWidth, wavemix::kPlotHeight));
 
     // Created in tab order; the labels take no focus.
-    Rx2 = Place(MakeField(wavemix::kAngleRange, P18), "Rx2", QRect(112, 16, 57, 19));
-    CB1 = Place(new wavemix::CheckBox(QStringLiteral("Kurve anzeigen"), P18), "CB1",
-                QRect(192, 15, 129, 17));
-    CB1->setChecked(wavemix::kShowCurveAtStart);
-    RG2 = Place(new RadioGroup(QStringLiteral("Funktionstyp"), SeriesCaptions(), 2,
-                               wavemix::kFunctionTypeRange.start, P18),
+    Rx2 = Place(MakeField(wavemix::kAngleRange, static_cast<int>(start.angle), P18), "Rx2",
+                QRect(112, 16, 57, 19));
+    CB1 = Place(new wavemix::CheckBox(tr("Kurve anzeigen"), P18), "CB1", QRect(192, 15, 129, 17));
+    CB1->setChecked(start.showCurve);
+    RG2 = Place(new RadioGroup(tr("Funktionstyp"), SeriesCaptions(), 2, start.functionType, P18),
                 "RG2", QRect(344, 8, 633, 121));
-    Rx3 = Place(MakeField(wavemix::kTermCountRange, P18), "Rx3", QRect(112, 40, 57, 19));
-    Rx4 = Place(MakeField(wavemix::kRadiusRange, P18), "Rx4", QRect(112, 64, 57, 19));
-    D10 = Place(new QPushButton(QStringLiteral("Simulation"), P18), "D10", QRect(188, 48, 137, 25));
+    Rx3 = Place(MakeField(wavemix::kTermCountRange, start.termCount, P18), "Rx3",
+                QRect(112, 40, 57, 19));
+    Rx4 = Place(MakeField(wavemix::kRadiusRange, start.radius, P18), "Rx4", QRect(112, 64, 57, 19));
+    D10 = Place(new QPushButton(tr("Simulation"), P18), "D10", QRect(188, 48, 137, 25));
     // Return and Enter press the button while it has the focus, as Space does.
     D10->setAutoDefault(true);
-    L6 = MakeLabel("L6", QStringLiteral("Winkel in °"), QRect(24, 16, 68, 14), P18);
-    L5 = MakeLabel("L5", QStringLiteral("Termzahl"), QRect(24, 40, 56, 14), P18);
-    L7 = MakeLabel("L7", QStringLiteral("Radius"), QRect(24, 64, 42, 14), P18);
+    L6 = MakeLabel("L6", tr("Winkel in °"), QRect(24, 16, 68, 14), Rx2, P18);
+    L5 = MakeLabel("L5", tr("Termzahl"), QRect(24, 40, 56, 14), Rx3, P18);
+    L7 = MakeLabel("L7", tr("Radius"), QRect(24, 64, 42, 14), Rx4, P18);
 
     // Disabled until the button starts it; precise, because the coarse kind
     // may fire up to 5% late.
@@ -182,6 +185,8 @@ void Tphyf2::PB3P(QObject*) {
     const QImage picture(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(),
                          surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
                          QImage::Format_RGB32);
+    // Under a zoom the painter scales by a whole number; without smoothing,
+    // which it leaves off by default, each pixel becomes a square of equal pixels.
     QPainter painter(PB3);
     painter.drawImage(0, 0, picture);
 }
@@ -198,7 +203,7 @@ void Tphyf2::FormShow(QObject*) {
 void Tphyf2::D10C(QObject*) {
     SetTimer1Enabled(!Timer1->isActive());
     // The flag as it really is: a timer that failed to start leaves "Simulation".
-    D10->setText(Timer1->isActive() ? QStringLiteral("Abbruch") : QStringLiteral("Simulation"));
+    D10->setText(Timer1->isActive() ? tr("Abbruch") : tr("Simulation"));
 }
 
 void Tphyf2::Timer1Timer(QObject*) {

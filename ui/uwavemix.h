@@ -25,7 +25,9 @@ class Tphyf2 : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Tphyf2(QWidget* parent = nullptr);
+    // The controls start with `start`; the defaults are the window's own.
+    explicit Tphyf2(const wavemix::PlotSettings& start = wavemix::PlotSettings{},
+                    QWidget* parent = nullptr);
 
     // The settings as the controls hold them now; changes nothing.
     wavemix::PlotSettings ReadPlotSettings() const;
@@ -51,7 +53,7 @@ class Tphyf2 : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void CreateControls();
+    void CreateControls(const wavemix::PlotSettings& start);
     void ConnectEvents();
     // Runs the plot area's paint now, before the event that changed a setting ends.
     void RepaintPlot();

@@ -1,19 +1,24 @@
 #include "wavemix_application.h"
 
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 namespace wavemix {
 namespace {
 
 // Runs before QApplication's constructor, which reads these settings.
-int& InDevicePixels(int& argc) {
+int& InDevicePixels(int& argc, int zoom) {
     // Turning off the scaling by the screen's resolution leaves the factors
     // that QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS ask for in force, so
     // they are removed as well.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Qt's own factor, a whole number, scales every widget and the window's
+    // fonts sharply; the plot area enlarges its picture pixel for pixel.
+    if (zoom != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
     // The style sizes its check and radio indicators by the logical
     // resolution, which QT_FONT_DPI and the X resource Xft.dpi raise; the
     // window's fonts are set in pixels and do not depend on it.
@@ -23,8 +28,22 @@ int& InDevicePixels(int& argc) {
 
 }  // namespace
 
-WavemixApplication::WavemixApplication(int& argc, char** argv)
-    : QApplication(InDevicePixels(argc), argv) {}
+WavemixApplication::WavemixApplication(int& argc, char** argv, int zoom)
+    : QApplication(InDevicePixels(argc, zoom), argv) {
+    InstallTranslations();
+}
+
+void InstallTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // Tries the locale's languages in order of preference: LANGUAGE, then
+    // LC_ALL, LC_MESSAGES and LANG.
+    if (translator->load(QLocale(), QStringLiteral("wavemix"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
 
 bool WavemixApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -42,7 +61,7 @@ void ReportCurrentException() {
     } catch (const std::exception& error) {
         text = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        text = QStringLiteral("Unbekannter Fehler");
+        text = WavemixApplication::tr("Unbekannter Fehler");
     }
     QMetaObject::invokeMethod(
         qApp,

@@ -14,13 +14,20 @@ class WavemixApplication : public QApplication {
     // Before the platform starts, turns off what Qt would scale by: the
     // screen's resolution, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, and for
     // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
-    // every size is in device pixels.
-    WavemixApplication(int& argc, char** argv);
+    // every size is in device pixels. A `zoom` above 1 then draws the whole
+    // window that many times larger, each pixel as a square of whole pixels.
+    // Installs the translations.
+    WavemixApplication(int& argc, char** argv, int zoom = 1);
 
     // Delivers the event. The last resort for an exception that escapes a
     // handler not run by RunHandler: it is shown instead of ending the program.
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Installs the translation of the program's texts into the language of the
+// system's locale, when there is one; German, the source, stays otherwise.
+// Needs the application object.
+void InstallTranslations();
 
 // Shows the exception being handled in the standard critical message box once
 // the current event is done, so that no box opens in the middle of a paint.

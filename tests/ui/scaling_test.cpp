@@ -6,15 +6,39 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "plot_settings.h"
+#include "scene.h"
+
 namespace wavemix {
 namespace {
 
-// Runs window_grab in `environment` and returns the grab it saved as `file`.
-QImage GrabWindow(const QString& file, const QProcessEnvironment& environment) {
+// Where window_grab shows the window: on the platform that the environment
+// names, or on an X server of its own whose screen holds a zoomed window.
+// Qt 6.4's offscreen platform grabs a scaled window at its unscaled size, and
+// a grab beyond the screen's edge is not the window's, so a zoomed window is
+// grabbed from the large X server.
+enum class GrabScreen { kEnvironment, kLargeXServer };
+
+// Runs window_grab in `environment` with the start `options` and returns the
+// grab it saved as `file`.
+QImage GrabWindow(const QString& file, QProcessEnvironment environment,
+                  const QStringList& options = {}, GrabScreen screen = GrabScreen::kEnvironment) {
+    QString program = QStringLiteral(WINDOW_GRAB_PATH);
+    QStringList arguments = QStringList{file} + options;
+    if (screen == GrabScreen::kLargeXServer) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The X11 platform's libdbus leaves a buffer at exit (sanitizer builds).
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=" LSAN_SUPPRESSIONS));
+        arguments = QStringList{QStringLiteral("--auto-servernum"),
+                                QStringLiteral("--server-args=-screen 0 2560x1600x24"), program} +
+                    arguments;
+        program = QStringLiteral(XVFB_RUN);
+    }
     QProcess grab;
     grab.setProcessEnvironment(environment);
     grab.setProcessChannelMode(QProcess::ForwardedChannels);
-    grab.start(QStringLiteral(WINDOW_GRAB_PATH), {file});
+    grab.start(program, arguments);
     if (!grab.waitForFinished(60'000) || grab.exitStatus() != QProcess::NormalExit ||
         grab.exitCode() != 0) {
         ADD_FAILURE() << "window_grab failed for " << file.toStdString() << ": exit code "
@@ -63,6 +87,37 @@ TEST(ScalingTest, WindowLooksTheSameWhateverTheScalingVariablesSay) {
             << directory.path().toStdString();
         if (differing > 0) directory.setAutoRemove(false);
     }
+}
+
+TEST(ScalingTest, ZoomEnlargesTheWindowAndThePicturePixelForPixel) {
+    // The desktop's factor is replaced by the zoom, not multiplied with it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString file = directory.filePath(QStringLiteral("zoom2.png"));
+    const QImage got =
+        GrabWindow(file, environment,
+                   {QStringLiteral("--zoom"), QStringLiteral("2"), QStringLiteral("--terms"),
+                    QStringLiteral("9"), QStringLiteral("--angle"), QStringLiteral("135")},
+                   GrabScreen::kLargeXServer);
+    ASSERT_EQ(got.size(), QSize(2016, 1414));
+    // The plot area starts below the one-pixel strip, at y = 1 before the zoom.
+    PlotSettings settings;
+    settings.termCount = 9;
+    settings.angle = 135;
+    const DrawingSurface want = PaintPicture(kPlotWidth, kPlotHeight, settings);
+    int differing = 0;
+    for (int y = 0; y < 2 * kPlotHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(got.constScanLine(2 + y));
+        for (int x = 0; x < 2 * kPlotWidth; ++x) {
+            differing += (row[x] | 0xFF000000u) != want.Pixels()[(y / 2) * kPlotWidth + x / 2];
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the plot area that are not the picture's pixel "
+                               "enlarged; the grab is "
+                            << file.toStdString();
+    if (differing > 0) directory.setAutoRemove(false);
 }
 
 }  // namespace

@@ -1,23 +1,30 @@
 // Starts the program's application and window as the program does, grabs the
 // shown window from the screen and saves the grab as a PNG file. The scaling
-// tests run it once per environment, because Qt reads the scaling variables
-// only when the application starts. Usage: window_grab FILE.png
+// tests run it once per environment and set of start options, because Qt
+// reads the scaling variables only when the application starts.
+// Usage: window_grab FILE.png [start options]
 #include <QScreen>
 #include <QTest>
 
+#include "start_options.h"
 #include "uwavemix.h"
 #include "wavemix_application.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    wavemix::WavemixApplication application(argc, argv);
-    if (argc != 2) return 2;
-    Tphyf2 window;
+    if (argc < 2) return 2;
+    QStringList options{QString::fromLocal8Bit(argv[0])};
+    for (int i = 2; i < argc; ++i) options.append(QString::fromLocal8Bit(argv[i]));
+    const wavemix::StartParse start = wavemix::ParseStartOptions(options);
+    if (start.request != wavemix::StartRequest::kRun) return 2;
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    wavemix::WavemixApplication application(argc, argv, start.options.zoom);
+    Tphyf2 window(start.options.settings);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QCoreApplication::processEvents();
     const QImage grab = window.screen()
                             ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
                             .toImage();
-    return grab.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return grab.save(file, "PNG") ? 0 : 1;
 }

@@ -1,0 +1,105 @@
+// The window's texts in the language of the locale: German, the source, by
+// default and under LANG=C, English under an English locale; and every text
+// fits its control's fixed rectangle. The ctest entries set the locale and
+// WAVEMIX_TEST_LANGUAGE (de or en, de when unset) to the language they expect.
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "plot_export.h"
+#include "window_fixture.h"
+
+namespace wavemix {
+namespace {
+
+bool ExpectEnglish() {
+    return qgetenv("WAVEMIX_TEST_LANGUAGE") == "en";
+}
+
+// The German text, or the English one when the test expects English.
+QString Want(const char* german, const char* english) {
+    return QString::fromUtf8(ExpectEnglish() ? english : german);
+}
+
+class LanguageTest : public WindowTest {};
+
+TEST_F(LanguageTest, ControlsSpeakTheLanguageOfTheLocale) {
+    struct Case {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"L6", "Winkel in °", "Angle in °"},
+        {"L5", "Termzahl", "Terms"},
+        {"L7", "Radius", "Radius"},
+    };
+    for (const Case& c : cases) {
+        if (QLabel* label = Find<QLabel>(c.name)) {
+            EXPECT_EQ(label->text(), Want(c.german, c.english)) << c.name;
+        }
+    }
+    EXPECT_EQ(window_->windowTitle(),
+              Want("Addition von Sinusfunktionen", "Addition of sine functions"));
+    EXPECT_EQ(CB1->text(), Want("Kurve anzeigen", "Show curve"));
+    EXPECT_EQ(RG2->title(), Want("Funktionstyp", "Function type"));
+    EXPECT_EQ(D10->text(), Want("Simulation", "Simulation"));
+    D10->click();
+    EXPECT_EQ(D10->text(), Want("Abbruch", "Stop"));
+    D10->click();
+    // The series captions are formulas, the same in every language.
+    EXPECT_EQ(RG2->Item(9)->text(), QStringLiteral("y = sin x - 1/3² sin 3x + 1/5² sin 5x -+ ..."));
+
+    QStringList actions;
+    for (const QAction* action : window_->actions()) actions.append(action->text());
+    EXPECT_THAT(actions, testing::ElementsAre(Want("Bild kopieren", "Copy picture"),
+                                              Want("Bild speichern …", "Save picture …"),
+                                              Want("Animation speichern …", "Save animation …")));
+}
+
+TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
+    auto* plotExport = window_->findChild<PlotExport*>();
+    ASSERT_NE(plotExport, nullptr);
+    QStringList asked;
+    // Cancels every save after noting what the dialog would have shown.
+    plotExport->SetFileChooser(
+        [&asked](const QString& title, const QString&, const QString& filters) {
+            asked << title << filters;
+            return QString();
+        });
+    plotExport->SavePicture();
+    plotExport->SaveAnimation();
+    EXPECT_THAT(asked, testing::ElementsAre(Want("Bild speichern", "Save picture"),
+                                            Want("PNG-Bild (*.png)", "PNG image (*.png)"),
+                                            Want("Animation speichern", "Save animation"),
+                                            Want("GIF-Animation (*.gif);;MP4-Video (*.mp4)",
+                                                 "GIF animation (*.gif);;MP4 video (*.mp4)")));
+}
+
+TEST_F(LanguageTest, EveryTextFitsItsControl) {
+    // Each control keeps its fixed rectangle; the text as the window's 12 px
+    // font lays it out must fit in it, with the indicator or the bevel.
+    const auto expectFits = [](const QWidget* control, const QString& text, int width) {
+        EXPECT_LE(width, control->width())
+            << control->objectName().toStdString() << " \"" << text.toStdString() << "\" needs "
+            << width << " pixels, has " << control->width();
+    };
+    for (const char* name : {"L6", "L5", "L7"}) {
+        if (const QLabel* label = Find<QLabel>(name)) {
+            expectFits(label, label->text(),
+                       QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        }
+    }
+    expectFits(CB1, CB1->text(), CB1->sizeHint().width());
+    for (int click = 0; click < 2; ++click) {
+        expectFits(D10, D10->text(), D10->sizeHint().width());
+        D10->click();
+    }
+    // The title sits in the frame's top edge, clear of its rounded corners.
+    expectFits(RG2, RG2->title(), QFontMetrics(RG2->font()).horizontalAdvance(RG2->title()) + 16);
+}
+
+}  // namespace
+}  // namespace wavemix

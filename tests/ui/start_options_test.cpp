@@ -1,0 +1,178 @@
+// The window program's start options: each value at its bounds and one past
+// them, malformed values, repeats and unknown options; and the program itself
+// refusing a bad option before it opens anything.
+#include "start_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace wavemix {
+namespace {
+
+PlotSettings Settings(int type, int terms, int radius, int angle, bool curve) {
+    PlotSettings settings;
+    settings.functionType = type;
+    settings.termCount = terms;
+    settings.radius = radius;
+    settings.angle = angle;
+    settings.showCurve = curve;
+    return settings;
+}
+
+void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
+    EXPECT_EQ(got.angle, want.angle) << "angle";
+    EXPECT_EQ(got.termCount, want.termCount) << "term count";
+    EXPECT_EQ(got.radius, want.radius) << "radius";
+    EXPECT_EQ(got.functionType, want.functionType) << "function type";
+    EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
+}
+
+TEST(StartOptionsTest, AcceptedOptionsGiveTheStartSettings) {
+    // The bounds are those of plot_settings.h and kZoomRange; the defaults are
+    // the window's start settings, type 2, 2 terms, radius 70, angle 0.
+    struct Case {
+        QStringList arguments;
+        PlotSettings settings;
+        bool simulate;
+        int zoom;
+    };
+    const PlotSettings defaults;
+    const Case cases[] = {
+        {{}, defaults, false, 1},
+        {{"--type", "0"}, Settings(0, 2, 70, 0, false), false, 1},
+        {{"--type", "10"}, Settings(10, 2, 70, 0, false), false, 1},
+        {{"--terms", "2"}, Settings(2, 2, 70, 0, false), false, 1},
+        {{"--terms=16"}, Settings(2, 16, 70, 0, false), false, 1},
+        {{"--radius", "40"}, Settings(2, 2, 40, 0, false), false, 1},
+        {{"--radius", "100"}, Settings(2, 2, 100, 0, false), false, 1},
+        {{"--angle", "0"}, Settings(2, 2, 70, 0, false), false, 1},
+        {{"--angle", "720"}, Settings(2, 2, 70, 720, false), false, 1},
+        {{"--zoom", "1"}, defaults, false, 1},
+        {{"--zoom", "4"}, defaults, false, 4},
+        {{"--curve"}, Settings(2, 2, 70, 0, true), false, 1},
+        {{"--simulate"}, defaults, true, 1},
+        {{"--type", "6", "--terms", "5", "--radius", "100", "--angle", "50", "--curve",
+          "--simulate", "--zoom", "2"},
+         Settings(6, 5, 100, 50, true),
+         true,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartParse got = ParseStartOptions(QStringList{"wavemix"} + c.arguments);
+        ASSERT_EQ(got.request, StartRequest::kRun) << StartErrorMessage(got.error).toStdString();
+        ExpectSameSettings(got.options.settings, c.settings);
+        EXPECT_EQ(got.options.simulate, c.simulate);
+        EXPECT_EQ(got.options.zoom, c.zoom);
+    }
+}
+
+TEST(StartOptionsTest, RefusedOptionsNameTheOptionInOneLine) {
+    // The German messages, as the program shows them without a translation.
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--type", "-1"}, "--type erwartet eine ganze Zahl von 0 bis 10, nicht „-1“"},
+        {{"--type", "11"}, "--type erwartet eine ganze Zahl von 0 bis 10, nicht „11“"},
+        {{"--terms", "1"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „1“"},
+        {{"--terms", "17"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „17“"},
+        {{"--radius", "39"}, "--radius erwartet eine ganze Zahl von 40 bis 100, nicht „39“"},
+        {{"--radius", "101"}, "--radius erwartet eine ganze Zahl von 40 bis 100, nicht „101“"},
+        {{"--angle", "-1"}, "--angle erwartet eine ganze Zahl von 0 bis 720, nicht „-1“"},
+        {{"--angle", "721"}, "--angle erwartet eine ganze Zahl von 0 bis 720, nicht „721“"},
+        {{"--zoom", "0"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „0“"},
+        {{"--zoom", "5"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „5“"},
+        {{"--zoom", "1.5"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „1.5“"},
+        {{"--terms", "abc"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „abc“"},
+        {{"--terms", "+3"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „+3“"},
+        {{"--terms", " 3"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „ 3“"},
+        {{"--terms="}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „“"},
+        {{"--angle", "99999999999"},
+         "--angle erwartet eine ganze Zahl von 0 bis 720, nicht „99999999999“"},
+        // A line break in the value must not break the message.
+        {{"--radius", "5\n0"}, "--radius erwartet eine ganze Zahl von 40 bis 100, nicht „5 0“"},
+        {{"--terms", "3", "--terms", "4"}, "--terms ist mehrfach angegeben"},
+        {{"--curve", "--curve"}, "--curve ist mehrfach angegeben"},
+        {{"--bogus"}, "unbekannte Option --bogus"},
+        {{"-x"}, "unbekannte Option -x"},
+        {{"--type", "3", "extra"}, "unerwartetes Argument „extra“"},
+        // Qt's own messages, for a value that is missing or not wanted.
+        {{"--terms"}, "Missing value after '--terms'."},
+        {{"--curve=1"}, "Unexpected value after '--curve'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartParse got = ParseStartOptions(QStringList{"wavemix"} + c.arguments);
+        ASSERT_EQ(got.request, StartRequest::kError);
+        EXPECT_EQ(StartErrorMessage(got.error).toStdString(), c.message);
+        ExpectSameSettings(got.options.settings, PlotSettings{});
+    }
+}
+
+TEST(StartOptionsTest, HelpAndVersionAreRequests) {
+    struct Case {
+        QStringList arguments;
+        StartRequest want;
+    };
+    const Case cases[] = {
+        {{"--help"}, StartRequest::kHelp},
+        {{"-h"}, StartRequest::kHelp},
+        {{"--help-all"}, StartRequest::kHelp},
+        {{"--version"}, StartRequest::kVersion},
+        {{"--terms", "5", "--help"}, StartRequest::kHelp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(ParseStartOptions(QStringList{"wavemix"} + c.arguments).request, c.want);
+    }
+    const QString help = StartHelpText();
+    for (const char* option : {"--type", "--terms", "--radius", "--angle", "--curve", "--simulate",
+                               "--zoom", "--help", "--version"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option << " missing from the help";
+    }
+}
+
+TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
+    // The X11 platform without a display would end the program with another
+    // status, so these runs show that no window was begun.
+    struct Case {
+        QStringList arguments;
+        int wantStatus;
+        const char* wantOut;
+        const char* wantError;
+    };
+    const Case cases[] = {
+        {{"--terms", "17"},
+         2,
+         "",
+         "wavemix: --terms erwartet eine ganze Zahl von 2 bis 16, nicht „17“\n"},
+        {{"--zoom", "x"},
+         2,
+         "",
+         "wavemix: --zoom erwartet eine ganze Zahl von 1 bis 4, nicht „x“\n"},
+        {{"--colour"}, 2, "", "wavemix: unbekannte Option --colour\n"},
+        {{"--version"}, 0, "wavemix " WAVEMIX_VERSION "\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(WAVEMIX_PATH), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(30'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.wantStatus);
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardOutput()).toStdString(), c.wantOut);
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()).toStdString(),
+                  c.wantError);
+    }
+}
+
+}  // namespace
+}  // namespace wavemix

@@ -1,0 +1,50 @@
+// The window program's command-line options: the settings the window starts
+// with, the animation running at once, and the zoom of the whole window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "plot_settings.h"
+
+namespace wavemix {
+
+// The zoom: every pixel of the window drawn as N × N device pixels.
+inline constexpr SettingRange kZoomRange{1, 4, 1};
+
+struct StartOptions {
+    PlotSettings settings;
+    bool simulate = false;  // the animation runs from the start
+    int zoom = kZoomRange.start;
+};
+
+// Why the options were refused, for StartErrorMessage.
+struct StartError {
+    enum class Kind { kBadValue, kRepeated, kUnknownOption, kUnexpectedArgument, kParser };
+    Kind kind = Kind::kParser;
+    QString option;  // with its dashes; the argument for kUnexpectedArgument
+    QString value;
+    SettingRange range{};
+    QString parserText;  // Qt's own message, for kParser
+};
+
+enum class StartRequest { kRun, kHelp, kVersion, kError };
+
+struct StartParse {
+    StartRequest request = StartRequest::kRun;
+    StartOptions options;  // for kRun; the defaults otherwise
+    StartError error;      // for kError
+};
+
+// Reads the options from `arguments`, whose first entry is the program. Needs
+// no application object, so that the zoom is known before Qt starts.
+StartParse ParseStartOptions(const QStringList& arguments);
+
+// One line without the program's name, in the language of the translations
+// installed when it is called.
+QString StartErrorMessage(const StartError& error);
+
+// The usage text for --help; needs the application object.
+QString StartHelpText();
+
+}  // namespace wavemix
