@@ -7,30 +7,14 @@
 
 #include <QProcess>
 
+#include "window_fixture.h"
+
 namespace wavemix {
 namespace {
 
-PlotSettings Settings(int type, int terms, int radius, int angle, bool curve) {
-    PlotSettings settings;
-    settings.functionType = type;
-    settings.termCount = terms;
-    settings.radius = radius;
-    settings.angle = angle;
-    settings.showCurve = curve;
-    return settings;
-}
-
-void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
-    EXPECT_EQ(got.angle, want.angle) << "angle";
-    EXPECT_EQ(got.termCount, want.termCount) << "term count";
-    EXPECT_EQ(got.radius, want.radius) << "radius";
-    EXPECT_EQ(got.functionType, want.functionType) << "function type";
-    EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
-}
-
 TEST(StartOptionsTest, AcceptedOptionsGiveTheStartSettings) {
     // The bounds are those of plot_settings.h and kZoomRange; the defaults are
-    // the window's start settings, type 2, 2 terms, radius 70, angle 0.
+    // the window's start settings: angle 0, 2 terms, radius 70, type 2.
     struct Case {
         QStringList arguments;
         PlotSettings settings;
@@ -40,21 +24,21 @@ TEST(StartOptionsTest, AcceptedOptionsGiveTheStartSettings) {
     const PlotSettings defaults;
     const Case cases[] = {
         {{}, defaults, false, 1},
-        {{"--type", "0"}, Settings(0, 2, 70, 0, false), false, 1},
-        {{"--type", "10"}, Settings(10, 2, 70, 0, false), false, 1},
-        {{"--terms", "2"}, Settings(2, 2, 70, 0, false), false, 1},
-        {{"--terms=16"}, Settings(2, 16, 70, 0, false), false, 1},
-        {{"--radius", "40"}, Settings(2, 2, 40, 0, false), false, 1},
-        {{"--radius", "100"}, Settings(2, 2, 100, 0, false), false, 1},
-        {{"--angle", "0"}, Settings(2, 2, 70, 0, false), false, 1},
-        {{"--angle", "720"}, Settings(2, 2, 70, 720, false), false, 1},
+        {{"--type", "0"}, PlotSettings{0, 2, 70, 0, false}, false, 1},
+        {{"--type", "10"}, PlotSettings{0, 2, 70, 10, false}, false, 1},
+        {{"--terms", "2"}, PlotSettings{0, 2, 70, 2, false}, false, 1},
+        {{"--terms=16"}, PlotSettings{0, 16, 70, 2, false}, false, 1},
+        {{"--radius", "40"}, PlotSettings{0, 2, 40, 2, false}, false, 1},
+        {{"--radius", "100"}, PlotSettings{0, 2, 100, 2, false}, false, 1},
+        {{"--angle", "0"}, PlotSettings{0, 2, 70, 2, false}, false, 1},
+        {{"--angle", "720"}, PlotSettings{720, 2, 70, 2, false}, false, 1},
         {{"--zoom", "1"}, defaults, false, 1},
         {{"--zoom", "4"}, defaults, false, 4},
-        {{"--curve"}, Settings(2, 2, 70, 0, true), false, 1},
+        {{"--curve"}, PlotSettings{0, 2, 70, 2, true}, false, 1},
         {{"--simulate"}, defaults, true, 1},
         {{"--type", "6", "--terms", "5", "--radius", "100", "--angle", "50", "--curve",
           "--simulate", "--zoom", "2"},
-         Settings(6, 5, 100, 50, true),
+         PlotSettings{50, 5, 100, 6, true},
          true,
          2},
     };

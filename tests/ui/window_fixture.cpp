@@ -7,6 +7,14 @@
 
 namespace wavemix {
 
+void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
+    EXPECT_EQ(got.angle, want.angle) << "angle";
+    EXPECT_EQ(got.termCount, want.termCount) << "term count";
+    EXPECT_EQ(got.radius, want.radius) << "radius";
+    EXPECT_EQ(got.functionType, want.functionType) << "function type";
+    EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
+}
+
 void WindowTest::SetUp() {
     window_ = std::make_unique<Tphyf2>();
     Rx2 = Find<NumericField>("Rx2");

@@ -16,6 +16,9 @@
 
 namespace wavemix {
 
+// Compares every setting, each named in its failure message.
+void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want);
+
 class WindowTest : public testing::Test {
   protected:
     void SetUp() override;

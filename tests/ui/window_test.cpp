@@ -23,14 +23,6 @@
 namespace wavemix {
 namespace {
 
-void ExpectSameSettings(const PlotSettings& got, const PlotSettings& want) {
-    EXPECT_EQ(got.angle, want.angle) << "angle";
-    EXPECT_EQ(got.termCount, want.termCount) << "term count";
-    EXPECT_EQ(got.radius, want.radius) << "radius";
-    EXPECT_EQ(got.functionType, want.functionType) << "function type";
-    EXPECT_EQ(got.showCurve, want.showCurve) << "show curve";
-}
-
 // The window's _MOTIF_WM_HINTS as the X server holds them; nothing on
 // platforms other than X11.
 std::optional<std::vector<std::uint32_t>> ReadMotifHints(const QWidget& window) {
