@@ -49,7 +49,7 @@ struct Option {
 
 constexpr SettingRange kNoRange{};
 
-const std::array<Option, 15> kOptions{{
+const std::array<Option, 16> kOptions{{
     {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
      [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
     {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
@@ -76,8 +76,7 @@ const std::array<Option, 15> kOptions{{
      [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }},
     {"--from", "DEG", ValueKind::kWhole, "animation: angle of the first frame", kAngleRange,
      [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; }, true},
-    {"--to", "DEG", ValueKind::kWhole,
-     "animation: angle of the last frame",
+    {"--to", "DEG", ValueKind::kWhole, "animation: angle of the last frame",
      SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
      [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; }, true},
     {"--step", "DEG", ValueKind::kWhole, "animation: degrees from one frame to the next",
@@ -88,6 +87,8 @@ const std::array<Option, 15> kOptions{{
      "GIF: every frame whole and opaque, for programs that mishandle transparency", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, true},
     {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
+    {"--version", "", ValueKind::kNone, "print the program's name and version", kNoRange,
+     nullptr},  // ends the parsing
 }};
 
 const Option* FindOption(std::string_view name) {
@@ -273,6 +274,10 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
         }
         if (option->name == "--help") {
             result.status = ParseStatus::kHelp;
+            return result;
+        }
+        if (option->name == "--version") {
+            result.status = ParseStatus::kVersion;
             return result;
         }
         given.push_back(option);

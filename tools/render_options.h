@@ -26,7 +26,7 @@ struct RenderOptions {
     bool opaque = false;
 };
 
-enum class ParseStatus { kRun, kHelp, kUsageError };
+enum class ParseStatus { kRun, kHelp, kVersion, kUsageError };
 
 struct ParseResult {
     ParseStatus status = ParseStatus::kRun;

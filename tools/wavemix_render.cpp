@@ -61,6 +61,9 @@ int Run(int argc, char** argv) {
         case ParseStatus::kHelp:
             std::fputs(RenderUsage().c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        case ParseStatus::kVersion:
+            std::fputs("wavemix-render " WAVEMIX_VERSION "\n", stdout);
+            return std::fflush(stdout) == 0 ? 0 : kExitFailure;
         case ParseStatus::kUsageError:
             Complain(parsed.error);
             return kExitUsage;
