@@ -24,7 +24,10 @@ int& InDevicePixels(int& argc) {
 }  // namespace
 
 WavemixApplication::WavemixApplication(int& argc, char** argv)
-    : QApplication(InDevicePixels(argc), argv) {}
+    : QApplication(InDevicePixels(argc), argv) {
+    // Desktops find the launcher, and with it the icon, by this name.
+    setDesktopFileName(QStringLiteral(WAVEMIX_APP_ID));
+}
 
 bool WavemixApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -14,7 +14,7 @@ class WavemixApplication : public QApplication {
     // Before the platform starts, turns off what Qt would scale by: the
     // screen's resolution, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, and for
     // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
-    // every size is in device pixels.
+    // every size is in device pixels. Names the desktop file.
     WavemixApplication(int& argc, char** argv);
 
     // Delivers the event. The last resort for an exception that escapes a
