@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
+  dpkg-dev lintian  # the Debian package: shlibdeps, and its check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
 )
 
