@@ -7,7 +7,8 @@ packages=(
   g++ make cmake
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev
+  fonts-dejavu-core
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
