@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
+  poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
 )
 
 missing=()
