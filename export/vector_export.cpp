@@ -3,8 +3,10 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "axes.h"

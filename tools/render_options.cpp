@@ -266,7 +266,6 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
         options.width = kSheetPictureWidth;
         options.height = kSheetPictureHeight;
     }
-    options.settings.showCurve = true;
     return "";
 }
 

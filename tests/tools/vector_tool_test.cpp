@@ -40,6 +40,14 @@ bool WellFormedXml(const fs::path& file) {
     return status == 0;
 }
 
+// The SVG as librsvg renders it at 96 pixels per inch, through a PNG beside it.
+bool RenderSvg(const fs::path& svg, test::RgbImage& rendered) {
+    const fs::path png = fs::path(svg).replace_extension(".png");
+    int status = -1;
+    Capture("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", &status);
+    return status == 0 && test::ReadPng(png, rendered);
+}
+
 // The value of one line of pdfinfo, such as "Pages".
 std::string PdfInfo(const fs::path& file, const std::string& key) {
     for (const std::string& line : SplitLines(Capture("pdfinfo '" + file.string() + "'"))) {
@@ -67,12 +75,8 @@ TEST_F(RenderToolTest, PictureAsSvgRendersLikeTheRaster) {
                                "--curve", "-o", svg.string()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(WellFormedXml(svg));
-    const fs::path png = folder_ / "rendered.png";
-    int status = -1;
-    Capture("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", &status);
-    ASSERT_EQ(status, 0);
     test::RgbImage rendered;
-    ASSERT_TRUE(test::ReadPng(png, rendered));
+    ASSERT_TRUE(RenderSvg(svg, rendered));
     ASSERT_EQ(rendered.width, kPlotWidth);
     ASSERT_EQ(rendered.height, kPlotHeight);
     const test::InkAgreement agreement =
@@ -140,12 +144,10 @@ TEST_F(RenderToolTest, WorksheetOfOneSeriesAsSvg) {
     const std::string xml = ReadWhole(svg);
     EXPECT_NE(xml.find("width=\"841.889764pt\" height=\"595.275591pt\""), std::string::npos)
         << xml.substr(0, 400);
-    const fs::path png = folder_ / "rendered.png";
-    int status = -1;
-    Capture("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", &status);
-    EXPECT_EQ(status, 0);
     test::RgbImage rendered;
-    EXPECT_TRUE(test::ReadPng(png, rendered));
+    ASSERT_TRUE(RenderSvg(svg, rendered));
+    EXPECT_NEAR(rendered.width, 1123, 1) << "A4's 297 mm at 96 pixels per inch";
+    EXPECT_NEAR(rendered.height, 794, 1);
 }
 
 // Options that do not fit SVG, PDF or the worksheet: exit status 2, one line
