@@ -87,9 +87,8 @@ const std::array<Option, 16> kOptions{{
          o.height = v.height;
      }},
     {"--sheet", "", ValueKind::kNone,
-     "write the convergence worksheet: n = 2 to 16 of every series, or of the one --type "
-     "names, one A4 page each (.pdf; .svg for one series)",
-     kNoRange, [](RenderOptions& o, const OptionValue&) { o.sheet = true; }},
+     "write the worksheet of n = 2 to 16 (.pdf; .svg with --type), a page per series", kNoRange,
+     [](RenderOptions& o, const OptionValue&) { o.sheet = true; }},
     {"--trace", "", ValueKind::kNone,
      "print every drawing operation to standard output, one per line", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }},
