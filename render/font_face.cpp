@@ -151,8 +151,8 @@ FontFace::~FontFace() {
 bool FontFace::SelectSize(int emPixels) {
     // A borrower of the face may have scaled or transformed it since.
     FT_Set_Transform(face_, nullptr, nullptr);
-    if (emPixels == selectedEm_ && face_->size->metrics.x_scale == selectedScale_ &&
-        face_->size->metrics.y_scale == selectedScale_) {
+    if (emPixels == selectedEm_ && face_->size->metrics.x_scale == selectedScaleX_ &&
+        face_->size->metrics.y_scale == selectedScaleY_) {
         return true;
     }
     if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(emPixels)) != 0) {
@@ -160,7 +160,8 @@ bool FontFace::SelectSize(int emPixels) {
         return false;
     }
     selectedEm_ = emPixels;
-    selectedScale_ = face_->size->metrics.x_scale;
+    selectedScaleX_ = face_->size->metrics.x_scale;
+    selectedScaleY_ = face_->size->metrics.y_scale;
     return true;
 }
 

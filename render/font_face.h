@@ -56,7 +56,9 @@ class FontFace {
 
     FT_FaceRec_* face_;
     int selectedEm_ = 0;
-    long selectedScale_ = 0;  // the face's x scale that selectedEm_ set
+    // The face's scales that selecting selectedEm_ set.
+    long selectedScaleX_ = 0;
+    long selectedScaleY_ = 0;
     std::unordered_map<int, LineMetrics> metrics_;
 };
 

@@ -8,8 +8,11 @@
 
 #include <mutex>
 
+#include "axes.h"
 #include "ink_agreement.h"
+#include "memory_sink.h"
 #include "scene.h"
+#include "vector_export.h"
 
 namespace wavemix {
 namespace {
@@ -101,6 +104,28 @@ TEST(VectorPictureTest, RecordsWhatTheTraceLists) {
         [](const VectorOperation& op) { return op.kind == VectorOperation::Kind::kPie; });
     EXPECT_EQ(wedge.brushStyle, BrushStyle::bsSolid);
     EXPECT_EQ(wedge.brush, 0xA0FFFFu) << "pale yellow";
+}
+
+// cairo sets its own size and transform on the faces it is lent; a glyph
+// that the raster renders afterwards must come out as it did before.
+TEST(VectorPictureTest, FacesLentToCairoRenderAsBefore) {
+    FontFace* face = nullptr;
+    GlyphImage before;
+    {
+        const std::lock_guard<std::mutex> lock(FontLock());
+        face = FaceForName(kLabelFont);
+        ASSERT_NE(face, nullptr);
+        before = face->RenderGlyph(12, U'g');
+    }
+    MemorySink sink;
+    std::string error;
+    ASSERT_TRUE(WriteSheet({.series = {4}}, VectorFormat::kPdf, sink, error)) << error;
+    const std::lock_guard<std::mutex> lock(FontLock());
+    const GlyphImage after = face->RenderGlyph(12, U'g');
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.rows, before.rows);
+    EXPECT_EQ(after.advance, before.advance);
+    EXPECT_EQ(after.coverage, before.coverage);
 }
 
 }  // namespace
