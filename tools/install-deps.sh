@@ -7,12 +7,14 @@ packages=(
   g++ make cmake
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev
+  fonts-dejavu-core
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
   dpkg-dev lintian  # the Debian package: shlibdeps, and its check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
+  poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
 )
 
 missing=()
