@@ -1,8 +1,8 @@
 // Text on our own raster, rendered with FreeType from a face found with
 // fontconfig. Faces and rendered glyphs are kept for the whole process.
 //
-// Single-threaded use only: the program draws from its one UI thread, and the
-// face registry and glyph cache behind these functions have no locks.
+// Measuring and rendering take FontLock() themselves, so pictures may be
+// painted on several threads at once.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "render_options.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -70,7 +69,7 @@ struct Option {
 
 constexpr SettingRange kNoRange{};
 
-const std::array<Option, 16> kOptions{{
+const Option kOptions[] = {
     {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
      [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
     {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
@@ -113,7 +112,7 @@ const std::array<Option, 16> kOptions{{
     {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
     {"--version", "", ValueKind::kNone, "print the program's name and version", kNoRange,
      nullptr},  // ends the parsing
-}};
+};
 
 const Option* FindOption(std::string_view name) {
     if (name == "-h") name = "--help";
