@@ -48,6 +48,11 @@ void DrawingSurface::Record(std::string line) {
     trace_->push_back(std::move(line));
 }
 
+DrawingState DrawingSurface::CurrentState() const {
+    return {state_.penColor, state_.brushStyle, state_.brushColor, FontName(),
+            EmPixelsForPoints(state_.fontPoints)};
+}
+
 void DrawingSurface::SetPenColor(Color color) {
     if (trace_) Record("SetPenColor " + HexColor(color));
     state_.penColor = color;
@@ -89,19 +94,28 @@ void DrawingSurface::MoveTo(int x, int y) {
 void DrawingSurface::LineTo(int x, int y) {
     if (trace_) Record("LineTo" + Numbers({x, y}));
     RasterLine(View(), state_.position, {x, y}, state_.penPixel);
+    if (observer_) observer_->OnLine(state_.position, {x, y}, CurrentState());
     state_.position = {x, y};
 }
 
 void DrawingSurface::Ellipse(int x1, int y1, int x2, int y2) {
     if (trace_) Record("Ellipse" + Numbers({x1, y1, x2, y2}));
-    RasterEllipse(View(), std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                  state_.penPixel, BrushFill());
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int right = std::max(x1, x2);
+    const int bottom = std::max(y1, y2);
+    RasterEllipse(View(), left, top, right, bottom, state_.penPixel, BrushFill());
+    if (observer_) observer_->OnEllipse(left, top, right, bottom, CurrentState());
 }
 
 void DrawingSurface::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (trace_) Record("Pie" + Numbers({x1, y1, x2, y2, x3, y3, x4, y4}));
-    RasterPie(View(), std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-              {x3, y3}, {x4, y4}, state_.penPixel, BrushFill());
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int right = std::max(x1, x2);
+    const int bottom = std::max(y1, y2);
+    RasterPie(View(), left, top, right, bottom, {x3, y3}, {x4, y4}, state_.penPixel, BrushFill());
+    if (observer_) observer_->OnPie(left, top, right, bottom, {x3, y3}, {x4, y4}, CurrentState());
 }
 
 void DrawingSurface::Polygon(std::span<const Point> points) {
@@ -111,12 +125,14 @@ void DrawingSurface::Polygon(std::span<const Point> points) {
         Record(std::move(line));
     }
     RasterPolygon(View(), points, state_.penPixel, BrushFill());
+    if (observer_) observer_->OnPolygon(points, CurrentState());
 }
 
 void DrawingSurface::TextOut(int x, int y, std::string_view text) {
     if (trace_) Record("TextOut" + Numbers({x, y}) + " " + std::string(text));
     const int advance = RenderText(View(), x, y, FontName(), EmPixelsForPoints(state_.fontPoints),
                                    text, ToPixel(clWindowText), BrushFill());
+    if (observer_) observer_->OnText(x, y, text, CurrentState());
     // Text far out at the right edge of the coordinate range keeps the
     // position at the range's end rather than wrapping around.
     const long long end = static_cast<long long>(x) + advance;

@@ -18,6 +18,34 @@ enum class BrushStyle { bsSolid, bsClear };
 // One line of text per operation, in call order, for tests and the render tool.
 using OperationTrace = std::vector<std::string>;
 
+// What an operation is drawn with. Text is drawn in clWindowText on a
+// background of the brush colour when the brush is solid.
+struct DrawingState {
+    Color pen;
+    BrushStyle brushStyle;
+    Color brush;
+    std::string_view fontName;  // empty: the default face
+    int emPixels;
+};
+
+// Receives every shape and text that the surface draws, with the state it is
+// drawn with, in call order: for devices that draw the picture again, such as
+// vector files. Boxes arrive normalised (left <= right, top <= bottom); the
+// pixel rules are those of the surface's methods of the same names. Draw()
+// copies pixels and is not observed.
+class DrawingObserver {
+  public:
+    virtual void OnLine(Point from, Point to, const DrawingState& state) = 0;
+    virtual void OnEllipse(int left, int top, int right, int bottom, const DrawingState& state) = 0;
+    virtual void OnPie(int left, int top, int right, int bottom, Point start, Point end,
+                       const DrawingState& state) = 0;
+    virtual void OnPolygon(std::span<const Point> points, const DrawingState& state) = 0;
+    virtual void OnText(int x, int y, std::string_view text, const DrawingState& state) = 0;
+
+  protected:
+    ~DrawingObserver() = default;
+};
+
 class DrawingSurface {
   public:
     // A white surface; a zero width or height is valid and draws nothing.
@@ -32,6 +60,8 @@ class DrawingSurface {
 
     // Starts (or, with nullptr, stops) recording every operation into trace.
     void RecordTo(OperationTrace* trace) { trace_ = trace; }
+    // Starts (or, with nullptr, stops) telling observer of every operation.
+    void ObserveWith(DrawingObserver* observer) { observer_ = observer; }
 
     void SetPenColor(Color color);
     Color PenColor() const { return state_.penColor; }
@@ -77,6 +107,7 @@ class DrawingSurface {
     };
 
     void Record(std::string line);
+    DrawingState CurrentState() const;
     PixelView View();
     Fill BrushFill() const {
         return {state_.brushStyle == wavemix::BrushStyle::bsSolid, state_.brushPixel};
@@ -89,6 +120,7 @@ class DrawingSurface {
     std::vector<std::uint32_t> pixels_;
     State state_;
     OperationTrace* trace_ = nullptr;
+    DrawingObserver* observer_ = nullptr;
 };
 
 }  // namespace wavemix

@@ -149,12 +149,19 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::SelectSize(int emPixels) {
-    if (emPixels == selectedEm_) return true;
+    // A borrower of the face may have scaled or transformed it since.
+    FT_Set_Transform(face_, nullptr, nullptr);
+    if (emPixels == selectedEm_ && face_->size->metrics.x_scale == selectedScaleX_ &&
+        face_->size->metrics.y_scale == selectedScaleY_) {
+        return true;
+    }
     if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(emPixels)) != 0) {
         selectedEm_ = 0;
         return false;
     }
     selectedEm_ = emPixels;
+    selectedScaleX_ = face_->size->metrics.x_scale;
+    selectedScaleY_ = face_->size->metrics.y_scale;
     return true;
 }
 
@@ -183,6 +190,7 @@ GlyphImage FontFace::RenderGlyph(int emPixels, char32_t codePoint) {
     }
     const FT_GlyphSlot slot = face_->glyph;
     image.advance = WholePixels(slot->advance.x);
+    image.index = slot->glyph_index;
 
     const FT_Bitmap& bitmap = slot->bitmap;
     const bool gray = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.num_grays > 1;

@@ -5,9 +5,8 @@
 // is cached, so reading its coverage needs no lock.
 #pragma once
 
-#include <mutex>
-
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +30,7 @@ struct GlyphImage {
     int width = 0;
     int rows = 0;
     int advance = 0;                     // whole pixels to the next pen position
+    unsigned index = 0;                  // the glyph's index in its face
     std::vector<std::uint8_t> coverage;  // rows × width, 0 = none, 255 = full
 };
 
@@ -46,12 +46,19 @@ class FontFace {
     // Renders the glyph afresh; callers cache it. A code point the face lacks
     // gives the face's missing-glyph box; a failure gives an empty image.
     GlyphImage RenderGlyph(int emPixels, char32_t codePoint);
+    // The FreeType face, for a device that draws its glyphs itself (cairo).
+    // The borrower may change the face's size and transform; this class sets
+    // its own again before it next renders.
+    FT_FaceRec_* Lend() const { return face_; }
 
   private:
     bool SelectSize(int emPixels);
 
     FT_FaceRec_* face_;
     int selectedEm_ = 0;
+    // The face's scales that selecting selectedEm_ set.
+    long selectedScaleX_ = 0;
+    long selectedScaleY_ = 0;
     std::unordered_map<int, LineMetrics> metrics_;
 };
 

@@ -14,27 +14,9 @@
 namespace wavemix {
 namespace {
 
-struct TextLayout {
-    LineMetrics metrics{0, 0};
-    long long width = 0;
-    std::vector<const GlyphImage*> glyphs;
-};
-
-// Without a face (not even DejaVu Sans is installed) or a positive size the
-// layout is empty: the text draws nothing and has width 0.
 TextLayout LayOut(std::string_view fontName, int emPixels, std::string_view utf8) {
-    TextLayout layout;
     const std::lock_guard<std::mutex> lock(FontLock());
-    FontFace* face = emPixels > 0 ? FaceForName(fontName) : nullptr;
-    if (!face) return layout;
-    layout.metrics = face->Metrics(emPixels);
-    layout.glyphs.reserve(utf8.size());
-    for (std::size_t offset = 0; offset < utf8.size();) {
-        const GlyphImage& glyph = CachedGlyph(*face, emPixels, NextCodePoint(utf8, offset));
-        layout.glyphs.push_back(&glyph);
-        layout.width += glyph.advance;
-    }
-    return layout;
+    return LayOutText(fontName, emPixels, utf8);
 }
 
 // The box left..right-1, top..bottom-1, clipped to the target.
@@ -82,6 +64,23 @@ void BlendGlyph(PixelView target, long long left, long long top, const GlyphImag
 }
 
 }  // namespace
+
+// Without a face (not even DejaVu Sans is installed) or a positive size the
+// layout is empty: the text draws nothing and has width 0.
+TextLayout LayOutText(std::string_view fontName, int emPixels, std::string_view utf8) {
+    TextLayout layout;
+    FontFace* face = emPixels > 0 ? FaceForName(fontName) : nullptr;
+    if (!face) return layout;
+    layout.face = face;
+    layout.metrics = face->Metrics(emPixels);
+    layout.glyphs.reserve(utf8.size());
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        const GlyphImage& glyph = CachedGlyph(*face, emPixels, NextCodePoint(utf8, offset));
+        layout.glyphs.push_back(&glyph);
+        layout.width += glyph.advance;
+    }
+    return layout;
+}
 
 int EmPixelsForPoints(int points) {
     // points × 96 / 72, rounded to nearest with halves away from zero.

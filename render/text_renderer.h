@@ -1,13 +1,15 @@
 // Text on our own raster, rendered with FreeType from a face found with
 // fontconfig. Faces and rendered glyphs are kept for the whole process.
 //
-// Single-threaded use only: the program draws from its one UI thread, and the
-// face registry and glyph cache behind these functions have no locks.
+// Measuring and rendering take FontLock() themselves, so pictures may be
+// painted on several threads at once.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "font_face.h"
 #include "pixel_view.h"
 
 namespace wavemix {
@@ -26,6 +28,18 @@ struct TextExtent {
 // name) DejaVu Sans. If DejaVu Sans is missing too, or emPixels is not
 // positive, text has no extent and draws nothing.
 TextExtent MeasureText(std::string_view fontName, int emPixels, std::string_view utf8);
+
+// A text as RenderText places it: the pen starts at the cell's left on the
+// baseline, ascent below the cell's top, and moves by each glyph's advance.
+struct TextLayout {
+    FontFace* face = nullptr;  // nullptr: the text draws nothing
+    LineMetrics metrics{0, 0};
+    long long width = 0;
+    std::vector<const GlyphImage*> glyphs;
+};
+
+// For devices that draw glyphs themselves; the caller holds FontLock().
+TextLayout LayOutText(std::string_view fontName, int emPixels, std::string_view utf8);
 
 // Draws utf8 with the top-left of its cell at (x, y): the cell's background in
 // `background` when enabled, then the glyphs blended in `textPixel` by their

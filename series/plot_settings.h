@@ -27,6 +27,12 @@ inline constexpr bool kShowCurveAtStart = false;
 inline constexpr int kPlotWidth = 1008;
 inline constexpr int kPlotHeight = 564;
 
+// Each panel's picture on the convergence worksheet, in pixels: wider than
+// the plot area and with the smallest radius, so that the graph fills a panel.
+inline constexpr int kSheetPictureWidth = 620;
+inline constexpr int kSheetPictureHeight = 200;
+inline constexpr int kSheetRadius = kRadiusRange.minimum;
+
 // Default-constructed, it holds the window's start settings.
 struct PlotSettings {
     double angle = kAngleRange.start;  // a whole number of degrees

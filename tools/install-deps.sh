@@ -9,10 +9,14 @@ packages=(
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
   qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev
+  fonts-dejavu-core
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
+  dpkg-dev lintian  # the Debian package: shlibdeps, and its check
+  desktop-file-utils appstream  # validators of the launcher and the metainfo
+  poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
 )
 
 missing=()

@@ -1,7 +1,6 @@
 #include "render_options.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -21,8 +20,29 @@ struct FormatName {
     std::string_view name;  // also the file name extension
     OutputFormat format;
 };
-constexpr FormatName kFormats[] = {
-    {"png", OutputFormat::kPng}, {"gif", OutputFormat::kGif}, {"mp4", OutputFormat::kMp4}};
+constexpr FormatName kFormats[] = {{"png", OutputFormat::kPng},
+                                   {"gif", OutputFormat::kGif},
+                                   {"mp4", OutputFormat::kMp4},
+                                   {"svg", OutputFormat::kSvg},
+                                   {"pdf", OutputFormat::kPdf}};
+
+// "png, gif, mp4, svg or pdf"
+std::string FormatNames() {
+    std::string names;
+    for (const FormatName& known : kFormats) {
+        if (!names.empty()) names += &known == std::end(kFormats) - 1 ? " or " : ", ";
+        names += known.name;
+    }
+    return names;
+}
+
+bool IsAnimation(OutputFormat format) {
+    return format == OutputFormat::kGif || format == OutputFormat::kMp4;
+}
+
+bool IsVector(OutputFormat format) {
+    return format == OutputFormat::kSvg || format == OutputFormat::kPdf;
+}
 
 // A value as its option's kind reads it.
 struct OptionValue {
@@ -49,7 +69,7 @@ struct Option {
 
 constexpr SettingRange kNoRange{};
 
-const std::array<Option, 15> kOptions{{
+const Option kOptions[] = {
     {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
      [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
     {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
@@ -65,19 +85,21 @@ const std::array<Option, 15> kOptions{{
          o.width = v.width;
          o.height = v.height;
      }},
+    {"--sheet", "", ValueKind::kNone,
+     "write the worksheet of n = 2 to 16 (.pdf; .svg with --type), a page per series", kNoRange,
+     [](RenderOptions& o, const OptionValue&) { o.sheet = true; }},
     {"--trace", "", ValueKind::kNone,
      "print every drawing operation to standard output, one per line", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }},
     {"-o", "FILE", ValueKind::kFile,
-     "write the picture (.png) or an animation (.gif, .mp4); - is standard output", kNoRange,
-     [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
+     "write the picture (.png, .svg, .pdf) or an animation (.gif, .mp4); - is standard output",
+     kNoRange, [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
     {"--format", "FORMAT", ValueKind::kFormat,
-     "png, gif or mp4, for a name that does not end in one (such as -)", kNoRange,
+     "png, gif, mp4, svg or pdf, for a name that does not end in one (such as -)", kNoRange,
      [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }},
     {"--from", "DEG", ValueKind::kWhole, "animation: angle of the first frame", kAngleRange,
      [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; }, true},
-    {"--to", "DEG", ValueKind::kWhole,
-     "animation: angle of the last frame",
+    {"--to", "DEG", ValueKind::kWhole, "animation: angle of the last frame",
      SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
      [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; }, true},
     {"--step", "DEG", ValueKind::kWhole, "animation: degrees from one frame to the next",
@@ -88,7 +110,9 @@ const std::array<Option, 15> kOptions{{
      "GIF: every frame whole and opaque, for programs that mishandle transparency", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, true},
     {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
-}};
+    {"--version", "", ValueKind::kNone, "print the program's name and version", kNoRange,
+     nullptr},  // ends the parsing
+};
 
 const Option* FindOption(std::string_view name) {
     if (name == "-h") name = "--help";
@@ -117,7 +141,7 @@ std::string Expectation(const Option& option) {
         case ValueKind::kFile:
             return "a file name";
         case ValueKind::kFormat:
-            return "png, gif or mp4";
+            return FormatNames();
         case ValueKind::kNone:
             break;
     }
@@ -216,6 +240,35 @@ ParseResult UsageError(std::string message) {
     return result;
 }
 
+// Whether the options fit a worksheet; an empty string when they do. The
+// panels' radius and size have defaults of their own.
+std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>& given) {
+    if (options.outputPath.empty() || !IsVector(options.format)) {
+        return "--sheet writes a PDF, or an SVG of one series: -o FILE.pdf or FILE.svg";
+    }
+    const auto wasGiven = [&](std::string_view name) {
+        return std::any_of(given.begin(), given.end(),
+                           [name](const Option* option) { return option->name == name; });
+    };
+    for (const Option* option : given) {
+        if (option->animationOnly || option->name == "--terms" || option->name == "--trace") {
+            return std::string(option->name) + " does not apply to --sheet, which shows n = " +
+                   std::to_string(kTermCountRange.minimum) + " to " +
+                   std::to_string(kTermCountRange.maximum) + " as still pictures";
+        }
+    }
+    options.sheetAllSeries = !wasGiven("--type");
+    if (options.format == OutputFormat::kSvg && options.sheetAllSeries) {
+        return "an SVG holds one page: give --type N with --sheet, or write a PDF";
+    }
+    if (!wasGiven("--radius")) options.settings.radius = kSheetRadius;
+    if (!wasGiven("--size")) {
+        options.width = kSheetPictureWidth;
+        options.height = kSheetPictureHeight;
+    }
+    return "";
+}
+
 // The format that the output name and --format ask for, and whether the
 // other options fit it; an empty string when they do.
 std::string SettleFormat(RenderOptions& options, const std::vector<const Option*>& given) {
@@ -232,14 +285,15 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
                                         [&](const FormatName& f) { return f.name == lower; });
         if (known == std::end(kFormats)) {
             return "-o: " + Quoted(options.outputPath) + " ends in ." + std::string(extension) +
-                   ", which is not png, gif or mp4";
+                   ", which is not " + FormatNames();
         }
         if (wasGiven("--format") && known->format != options.format) {
             return "--format contradicts the extension of " + Quoted(options.outputPath);
         }
         options.format = known->format;
     }
-    const bool animation = options.format != OutputFormat::kPng;
+    if (options.sheet) return SettleSheet(options, given);
+    const bool animation = IsAnimation(options.format);
     for (const Option* option : given) {
         if (option->animationOnly && (!animation || options.outputPath.empty())) {
             return std::string(option->name) + " applies to an animation: -o FILE.gif or FILE.mp4";
@@ -275,6 +329,10 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
             result.status = ParseStatus::kHelp;
             return result;
         }
+        if (option->name == "--version") {
+            result.status = ParseStatus::kVersion;
+            return result;
+        }
         given.push_back(option);
         if (option->kind == ValueKind::kNone) {
             option->store(options, {});
@@ -306,8 +364,8 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
 std::string RenderUsage() {
     std::string usage =
         "Usage: wavemix-render [OPTION]... (--trace | -o FILE | both)\n"
-        "Paints the wavemix picture for the given settings without a window, or\n"
-        "its animation as the pointers turn.\n"
+        "Paints the wavemix picture for the given settings without a window, its\n"
+        "animation as the pointers turn, or a worksheet of its partial sums.\n"
         "\n";
     constexpr std::size_t kDescriptionColumn = 18;
     for (const Option& option : kOptions) {
@@ -322,6 +380,9 @@ std::string RenderUsage() {
         }
         usage += line + DefaultText(option) + "\n";
     }
+    usage += "\nA worksheet's pictures default to --radius " + std::to_string(kSheetRadius) +
+             " and --size " + std::to_string(kSheetPictureWidth) + "x" +
+             std::to_string(kSheetPictureHeight) + ".\n";
     usage +=
         "\nExit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
         "2 for a usage error.\n";

@@ -11,7 +11,7 @@
 namespace wavemix {
 
 // What -o writes: the name's extension says it, or --format, or it is PNG.
-enum class OutputFormat { kPng, kGif, kMp4 };
+enum class OutputFormat { kPng, kGif, kMp4, kSvg, kPdf };
 
 struct RenderOptions {
     // The window's start settings and plot size.
@@ -24,9 +24,13 @@ struct RenderOptions {
     // For an animation: its frames, and GIF frames all whole.
     AnimationTiming timing;
     bool opaque = false;
+    // The convergence worksheet instead of one picture: of every series, or
+    // of settings.functionType alone when --type is given.
+    bool sheet = false;
+    bool sheetAllSeries = true;
 };
 
-enum class ParseStatus { kRun, kHelp, kUsageError };
+enum class ParseStatus { kRun, kHelp, kVersion, kUsageError };
 
 struct ParseResult {
     ParseStatus status = ParseStatus::kRun;

@@ -1,6 +1,7 @@
 // wavemix-render: paints the wavemix picture for settings given on the command
-// line, without a display, and writes it as a PNG file, its drawing
-// operations as text, or both; or writes its animation as GIF or MP4.
+// line, without a display, and writes it as a PNG, SVG or PDF file, its
+// drawing operations as text, or both; or writes its animation as GIF or MP4,
+// or the convergence worksheet as PDF or SVG.
 #include <cstdio>
 #include <new>
 #include <string>
@@ -15,6 +16,7 @@
 #include "progress_bar.h"
 #include "render_options.h"
 #include "scene.h"
+#include "vector_export.h"
 
 namespace {
 
@@ -53,6 +55,37 @@ int WriteAnimation(const wavemix::RenderOptions& options) {
     return kExitFailure;
 }
 
+int WriteFile(const std::string& target, const wavemix::Encoder& encoder) {
+    std::string error;
+    if (wavemix::WriteOutput(target, encoder, error)) return 0;
+    Complain(error);
+    return kExitFailure;
+}
+
+wavemix::VectorFormat VectorFormatOf(wavemix::OutputFormat format) {
+    return format == wavemix::OutputFormat::kSvg ? wavemix::VectorFormat::kSvg
+                                                 : wavemix::VectorFormat::kPdf;
+}
+
+// The worksheet of the series the options name, as PDF or SVG.
+int WriteWorksheet(const wavemix::RenderOptions& options) {
+    using namespace wavemix;
+    SheetRequest request;
+    for (FunctionType type = 0; type < kSeriesCount; ++type) {
+        if (options.sheetAllSeries || type == options.settings.functionType) {
+            request.series.push_back(type);
+        }
+    }
+    request.angle = options.settings.angle;
+    request.radius = options.settings.radius;
+    request.width = options.width;
+    request.height = options.height;
+    const VectorFormat format = VectorFormatOf(options.format);
+    return WriteFile(options.outputPath, [&](ByteSink& sink, std::string& error) {
+        return WriteSheet(request, format, sink, error);
+    });
+}
+
 int Run(int argc, char** argv) {
     using namespace wavemix;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -60,6 +93,9 @@ int Run(int argc, char** argv) {
     switch (parsed.status) {
         case ParseStatus::kHelp:
             std::fputs(RenderUsage().c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        case ParseStatus::kVersion:
+            std::fputs("wavemix-render " WAVEMIX_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 ? 0 : kExitFailure;
         case ParseStatus::kUsageError:
             Complain(parsed.error);
@@ -72,7 +108,10 @@ int Run(int argc, char** argv) {
         Complain("warning: " + reason);
     }
 
-    if (options.format != OutputFormat::kPng) return WriteAnimation(options);
+    if (options.format == OutputFormat::kGif || options.format == OutputFormat::kMp4) {
+        return WriteAnimation(options);
+    }
+    if (options.sheet) return WriteWorksheet(options);
 
     OperationTrace trace;
     const DrawingSurface picture = PaintPicture(options.width, options.height, options.settings,
@@ -82,10 +121,14 @@ int Run(int argc, char** argv) {
         const Encoder png = [&picture](ByteSink& sink, std::string& error) {
             return EncodePng(picture, sink, error);
         };
-        std::string error;
-        if (!WriteOutput(options.outputPath, png, error)) {
-            Complain(error);
-            return kExitFailure;
+        const Encoder vectors = [&options](ByteSink& sink, std::string& error) {
+            return WriteVectorPicture(options.settings, options.width, options.height,
+                                      VectorFormatOf(options.format), sink, error);
+        };
+        if (const int status =
+                WriteFile(options.outputPath, options.format == OutputFormat::kPng ? png : vectors);
+            status != 0) {
+            return status;
         }
     }
     if (options.printTrace) {

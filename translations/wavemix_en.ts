@@ -110,6 +110,30 @@
         <translation>Save animation …</translation>
     </message>
     <message>
+        <source>Bild als Vektorgrafik speichern …</source>
+        <translation>Save picture as vector graphics …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Save worksheet …</translation>
+    </message>
+    <message>
+        <source>Bild als Vektorgrafik speichern</source>
+        <translation>Save picture as vector graphics</translation>
+    </message>
+    <message>
+        <source>SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)</source>
+        <translation>SVG vector graphics (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern</source>
+        <translation>Save worksheet</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "output_target.h"
 #include "png_encoder.h"
 #include "scene.h"
+#include "vector_export.h"
 #include "wavemix_application.h"
 
 namespace wavemix {
@@ -52,13 +53,20 @@ PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettin
     copyAction_ = MakeAction(tr("Bild kopieren"), QKeySequence::Copy, window);
     savePictureAction_ =
         MakeAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    saveVectorAction_ = MakeAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(), window);
+    saveSheetAction_ = MakeAction(tr("Arbeitsblatt speichern …"), QKeySequence(), window);
     saveAnimationAction_ =
         MakeAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E), window);
-    menu_->addActions({copyAction_, savePictureAction_, saveAnimationAction_});
+    menu_->addActions({copyAction_, savePictureAction_, saveVectorAction_, saveSheetAction_,
+                       saveAnimationAction_});
     connect(copyAction_, &QAction::triggered, this,
             [this] { RunHandler([this] { CopyPicture(); }); });
     connect(savePictureAction_, &QAction::triggered, this,
             [this] { RunHandler([this] { SavePicture(); }); });
+    connect(saveVectorAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { SaveVectorPicture(); }); });
+    connect(saveSheetAction_, &QAction::triggered, this,
+            [this] { RunHandler([this] { SaveSheet(); }); });
     connect(saveAnimationAction_, &QAction::triggered, this,
             [this] { RunHandler([this] { SaveAnimation(); }); });
 }
@@ -89,18 +97,50 @@ void PlotExport::CopyPicture() {
         ToImage(PaintPicture(kPlotWidth, kPlotHeight, readSettings_())));
 }
 
+void PlotExport::WriteFile(const QString& title, const QString& path, const Encoder& encode) {
+    std::string error;
+    if (!WriteOutput(path.toStdString(), encode, error)) {
+        ReportFailure(title, QString::fromStdString(error));
+    }
+}
+
 void PlotExport::SavePicture() {
     const QString title = tr("Bild speichern");
     const QString path = chooseFile_(title, SuggestedName("png"), tr("PNG-Bild (*.png)"));
     if (path.isEmpty()) return;
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, readSettings_());
-    const Encoder png = [&picture](ByteSink& sink, std::string& error) {
+    WriteFile(title, path, [&picture](ByteSink& sink, std::string& error) {
         return EncodePng(picture, sink, error);
-    };
-    std::string error;
-    if (!WriteOutput(path.toStdString(), png, error)) {
-        ReportFailure(title, QString::fromStdString(error));
-    }
+    });
+}
+
+// A name ending in .pdf gives a PDF, any other an SVG.
+void PlotExport::SaveVectorPicture() {
+    const QString title = tr("Bild als Vektorgrafik speichern");
+    const QString path = chooseFile_(title, SuggestedName("svg"),
+                                     tr("SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)"));
+    if (path.isEmpty()) return;
+    const VectorFormat format = EndsWith(path, ".pdf") ? VectorFormat::kPdf : VectorFormat::kSvg;
+    const PlotSettings settings = readSettings_();
+    WriteFile(title, path, [&](ByteSink& sink, std::string& error) {
+        return WriteVectorPicture(settings, kPlotWidth, kPlotHeight, format, sink, error);
+    });
+}
+
+// The worksheet of the window's series at the window's angle.
+void PlotExport::SaveSheet() {
+    const QString title = tr("Arbeitsblatt speichern");
+    const PlotSettings settings = readSettings_();
+    const QString path = chooseFile_(
+        title, QStringLiteral("wavemix-arbeitsblatt-typ%1.pdf").arg(settings.functionType),
+        tr("PDF-Dokument (*.pdf)"));
+    if (path.isEmpty()) return;
+    SheetRequest request;
+    request.series = {settings.functionType};
+    request.angle = settings.angle;
+    WriteFile(title, path, [&request](ByteSink& sink, std::string& error) {
+        return WriteSheet(request, VectorFormat::kPdf, sink, error);
+    });
 }
 
 void PlotExport::SaveAnimation() {

@@ -1,6 +1,7 @@
 // The plot area's context menu: the picture to the clipboard, the picture as
-// a PNG file, and one turn of the animation as GIF or MP4, made on a thread
-// of its own while the window goes on.
+// a PNG file or as vectors (SVG or PDF), the worksheet of the series as PDF,
+// and one turn of the animation as GIF or MP4, made on a thread of its own
+// while the window goes on.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "output_target.h"
 #include "plot_settings.h"
 
 class QAction;
@@ -38,6 +40,8 @@ class PlotExport : public QObject {
 
     void CopyPicture();
     void SavePicture();
+    void SaveVectorPicture();
+    void SaveSheet();
     void SaveAnimation();
 
     // Replaces Qt's standard save dialog.
@@ -51,6 +55,8 @@ class PlotExport : public QObject {
   private:
     QString SuggestedName(const char* extension) const;
     void ReportFailure(const QString& title, const QString& reason);
+    // Writes what `encode` makes to `path`; a failure is reported under `title`.
+    void WriteFile(const QString& title, const QString& path, const Encoder& encode);
     void OnAnimationProgress(int done, int total);
     void OnAnimationFinished(bool written, const QString& error);
 
@@ -60,6 +66,8 @@ class PlotExport : public QObject {
     QMenu* menu_;
     QAction* copyAction_;
     QAction* savePictureAction_;
+    QAction* saveVectorAction_;
+    QAction* saveSheetAction_;
     QAction* saveAnimationAction_;
     QProgressDialog* progress_ = nullptr;
     std::atomic<bool> cancelled_{false};

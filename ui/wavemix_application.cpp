@@ -30,6 +30,8 @@ int& InDevicePixels(int& argc, int zoom) {
 
 WavemixApplication::WavemixApplication(int& argc, char** argv, int zoom)
     : QApplication(InDevicePixels(argc, zoom), argv) {
+    // Desktops find the launcher, and with it the icon, by this name.
+    setDesktopFileName(QStringLiteral(WAVEMIX_APP_ID));
     InstallTranslations();
 }
 

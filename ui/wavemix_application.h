@@ -16,7 +16,7 @@ class WavemixApplication : public QApplication {
     // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
     // every size is in device pixels. A `zoom` above 1 then draws the whole
     // window that many times larger, each pixel as a square of whole pixels.
-    // Installs the translations.
+    // Names the desktop file and installs the translations.
     WavemixApplication(int& argc, char** argv, int zoom = 1);
 
     // Delivers the event. The last resort for an exception that escapes a

@@ -82,6 +82,21 @@ TEST_F(RenderToolTest, NothingToDoIsAUsageError) {
     EXPECT_EQ(run.out, "");
 }
 
+// The version is the CMake project's; like --help, --version ends the
+// parsing, so the options before it need not make a complete command.
+TEST_F(RenderToolTest, VersionPrintsNameAndProjectVersion) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--type", "3", "--version"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, "wavemix-render " WAVEMIX_VERSION "\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(FolderEntries().empty());
+    }
+}
+
 TEST_F(RenderToolTest, HelpPrintsUsage) {
     const RunResult run = Run({"--help"});
     EXPECT_EQ(run.exitStatus, 0);

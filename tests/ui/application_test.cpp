@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -12,6 +13,15 @@
 
 namespace wavemix {
 namespace {
+
+// Desktops match the running window to its launcher, and so to its icon, by
+// this name: it must be that of the desktop file the build installs.
+TEST(ApplicationTest, NamesTheInstalledDesktopFile) {
+    const QFileInfo desktopFile(QStringLiteral(WAVEMIX_DESKTOP_FILE));
+    ASSERT_TRUE(desktopFile.exists()) << WAVEMIX_DESKTOP_FILE;
+    EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+              desktopFile.fileName());
+}
 
 TEST(ApplicationTest, ErrorOutsideTheHandlersIsShownByTheApplication) {
     MessageBoxCloser closer;

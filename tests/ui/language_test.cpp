@@ -56,6 +56,9 @@ TEST_F(LanguageTest, ControlsSpeakTheLanguageOfTheLocale) {
     for (const QAction* action : window_->actions()) actions.append(action->text());
     EXPECT_THAT(actions, testing::ElementsAre(Want("Bild kopieren", "Copy picture"),
                                               Want("Bild speichern …", "Save picture …"),
+                                              Want("Bild als Vektorgrafik speichern …",
+                                                   "Save picture as vector graphics …"),
+                                              Want("Arbeitsblatt speichern …", "Save worksheet …"),
                                               Want("Animation speichern …", "Save animation …")));
 }
 
@@ -70,12 +73,21 @@ TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
             return QString();
         });
     plotExport->SavePicture();
+    plotExport->SaveVectorPicture();
+    plotExport->SaveSheet();
     plotExport->SaveAnimation();
-    EXPECT_THAT(asked, testing::ElementsAre(Want("Bild speichern", "Save picture"),
-                                            Want("PNG-Bild (*.png)", "PNG image (*.png)"),
-                                            Want("Animation speichern", "Save animation"),
-                                            Want("GIF-Animation (*.gif);;MP4-Video (*.mp4)",
-                                                 "GIF animation (*.gif);;MP4 video (*.mp4)")));
+    EXPECT_THAT(
+        asked,
+        testing::ElementsAre(
+            Want("Bild speichern", "Save picture"), Want("PNG-Bild (*.png)", "PNG image (*.png)"),
+            Want("Bild als Vektorgrafik speichern", "Save picture as vector graphics"),
+            Want("SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)",
+                 "SVG vector graphics (*.svg);;PDF document (*.pdf)"),
+            Want("Arbeitsblatt speichern", "Save worksheet"),
+            Want("PDF-Dokument (*.pdf)", "PDF document (*.pdf)"),
+            Want("Animation speichern", "Save animation"),
+            Want("GIF-Animation (*.gif);;MP4-Video (*.mp4)",
+                 "GIF animation (*.gif);;MP4 video (*.mp4)")));
 }
 
 TEST_F(LanguageTest, EveryTextFitsItsControl) {

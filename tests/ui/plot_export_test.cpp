@@ -74,12 +74,16 @@ class PlotExportTest : public WindowTest {
 };
 
 const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Bild als Vektorgrafik speichern …"),
+                           QStringLiteral("Arbeitsblatt speichern …"),
                            QStringLiteral("Animation speichern …")};
 
 TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
     EXPECT_EQ(Action(kMenu[0])->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(Action(kMenu[1])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(Action(kMenu[2])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_TRUE(Action(kMenu[2])->shortcut().isEmpty());
+    EXPECT_TRUE(Action(kMenu[3])->shortcut().isEmpty());
+    EXPECT_EQ(Action(kMenu[4])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(MenuFor(PB3, QContextMenuEvent::Mouse, QPoint(500, 300)), kMenu);
     EXPECT_EQ(MenuFor(Rx2, QContextMenuEvent::Keyboard, QPoint(5, 5)), kMenu)
         << "the menu key opens it wherever the focus is";
@@ -110,6 +114,35 @@ TEST_F(PlotExportTest, PictureGoesToTheClipboardAndToAFile) {
     const std::uint32_t pixel = want.Pixels()[0];
     EXPECT_EQ(saved.rgb[0], (pixel >> 16) & 0xFF);
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("bild.png")});
+}
+
+// The chosen name's extension picks SVG or PDF; the worksheet is a PDF with
+// one page, of the window's series.
+TEST_F(PlotExportTest, VectorPictureAndWorksheetGoToFiles) {
+    Rx3->SetValue(5);
+    const struct {
+        QString action;
+        const char* file;
+        QString suggested;
+        std::string start;  // the file's first bytes
+        std::string holds;  // and something it must hold
+    } cases[] = {
+        {kMenu[2], "bild.svg", "wavemix-typ2-n5.svg", "<?xml", "width=\"1008px\""},
+        {kMenu[2], "bild.pdf", "wavemix-typ2-n5.svg", "%PDF-", "/Count 1"},
+        {kMenu[3], "blatt.pdf", "wavemix-arbeitsblatt-typ2.pdf", "%PDF-", "/Count 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        target_ = folder_.filePath(QString::fromLatin1(c.file));
+        Action(c.action)->trigger();
+        EXPECT_EQ(suggestedName_, c.suggested);
+        std::ifstream file(target_.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_TRUE(bytes.starts_with(c.start)) << bytes.substr(0, 20);
+        EXPECT_NE(bytes.find(c.holds), std::string::npos);
+    }
+    EXPECT_EQ(FolderEntries(), (QStringList{QStringLiteral("bild.pdf"), QStringLiteral("bild.svg"),
+                                            QStringLiteral("blatt.pdf")}));
 }
 
 // The export runs on its own thread: the window's animation goes on, and the

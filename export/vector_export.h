@@ -1,0 +1,36 @@
+// The picture and the convergence worksheet as SVG or PDF, drawn by cairo
+// from the scene painter's operations and written to any sink.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "byte_sink.h"
+#include "plot_settings.h"
+
+namespace wavemix {
+
+enum class VectorFormat { kSvg, kPdf };
+
+// The worksheet: one A4 landscape page per series, with the partial sums of
+// n = 2 ... 16 terms as small multiples, each the whole curve at `angle`.
+struct SheetRequest {
+    std::vector<FunctionType> series;  // one page each, in this order
+    double angle = kAngleRange.start;
+    int radius = kSheetRadius;
+    int width = kSheetPictureWidth;  // each panel's picture in pixels
+    int height = kSheetPictureHeight;
+};
+
+// Each writes the whole file to `sink` and returns true, or returns false
+// with `error` set (empty when the sink refused the bytes).
+
+// One page of width x height pixels at 96 pixels per inch.
+bool WriteVectorPicture(const PlotSettings& settings, int width, int height, VectorFormat format,
+                        ByteSink& sink, std::string& error);
+
+// An SVG holds one page, so it takes exactly one series.
+bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink,
+                std::string& error);
+
+}  // namespace wavemix

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Debian package: build makes it with cpack into FOLDER; runs unpacks it
+# into a scratch root and starts the installed wavemix-render; lintian checks
+# it and fails on any error.
+# Usage: debian_package.sh build|runs|lintian FOLDER BUILD_DIR VERSION
+set -euo pipefail
+step=$1 folder=$2 build_dir=$3 version=$4
+package="$folder/wavemix_${version}_$(dpkg --print-architecture).deb"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+case "$step" in
+  build)
+    rm -rf "$folder"
+    cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$folder" >"$folder.log" 2>&1 ||
+      { cat "$folder.log"; fail "cpack failed"; }
+    [ -f "$package" ] || fail "no $package; made: $(ls "$folder")"
+    ;;
+  runs)
+    depends=$(dpkg-deb --field "$package" Depends)
+    echo "Depends: $depends"
+    # shlibdeps must have found the libraries the programs link.
+    for needed in libc6 libqt6widgets6 libfreetype6 libgif7 fonts-dejavu-core; do
+      [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
+    done
+    [ "$(dpkg-deb --field "$package" Recommends)" = ffmpeg ] || fail "Recommends is not ffmpeg"
+    root="$folder/root"
+    rm -rf "$root"
+    dpkg -x "$package" "$root"
+    got=$("$root/usr/bin/wavemix-render" --version) || fail "wavemix-render --version failed"
+    [ "$got" = "wavemix-render $version" ] || fail "printed \"$got\", want \"wavemix-render $version\""
+    ;;
+  lintian)
+    lintian --fail-on error --display-info "$package"
+    ;;
+  *)
+    fail "unknown step $step"
+    ;;
+esac

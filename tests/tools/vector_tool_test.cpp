@@ -1,0 +1,223 @@
+// wavemix-render writing SVG and PDF: the picture and the convergence
+// worksheet, read back with the programs people open them with (rsvg,
+// poppler's pdfinfo, pdftotext and pdffonts, xmllint).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ink_agreement.h"
+#include "png_image.h"
+#include "scene.h"
+#include "series_catalog.h"
+#include "tool_fixture.h"
+
+namespace wavemix {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// What `command` prints on standard output; `status` its exit status.
+std::string Capture(const std::string& command, int* status = nullptr) {
+    std::string out;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int result = pclose(pipe);
+    if (status) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    return out;
+}
+
+bool WellFormedXml(const fs::path& file) {
+    int status = -1;
+    Capture("xmllint --noout '" + file.string() + "'", &status);
+    return status == 0;
+}
+
+// The SVG as librsvg renders it at 96 pixels per inch, through a PNG beside it.
+bool RenderSvg(const fs::path& svg, test::RgbImage& rendered) {
+    const fs::path png = fs::path(svg).replace_extension(".png");
+    int status = -1;
+    Capture("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", &status);
+    return status == 0 && test::ReadPng(png, rendered);
+}
+
+// The value of one line of pdfinfo, such as "Pages".
+std::string PdfInfo(const fs::path& file, const std::string& key) {
+    for (const std::string& line : SplitLines(Capture("pdfinfo '" + file.string() + "'"))) {
+        if (line.starts_with(key + ":")) {
+            const std::size_t value = line.find_first_not_of(' ', key.size() + 1);
+            return value == std::string::npos ? "" : line.substr(value);
+        }
+    }
+    return "";
+}
+
+// In the order the page draws its texts: the panels' labels come before
+// the tiny texts of their pictures.
+std::string PageText(const fs::path& file, int page) {
+    const std::string p = std::to_string(page);
+    return Capture("pdftotext -raw -f " + p + " -l " + p + " '" + file.string() + "' -");
+}
+
+// The picture as SVG, rendered by librsvg, has its lines where the PNG has.
+TEST_F(RenderToolTest, PictureAsSvgRendersLikeTheRaster) {
+    const PlotSettings settings{
+        .angle = 137, .termCount = 16, .radius = 100, .functionType = 4, .showCurve = true};
+    const fs::path svg = folder_ / "picture.svg";
+    const RunResult run = Run({"--type", "4", "--terms", "16", "--radius", "100", "--angle", "137",
+                               "--curve", "-o", svg.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(WellFormedXml(svg));
+    test::RgbImage rendered;
+    ASSERT_TRUE(RenderSvg(svg, rendered));
+    ASSERT_EQ(rendered.width, kPlotWidth);
+    ASSERT_EQ(rendered.height, kPlotHeight);
+    const test::InkAgreement agreement =
+        test::CompareInk(test::FromSurface(PaintPicture(kPlotWidth, kPlotHeight, settings)),
+                         test::FromRgb(rendered), false);
+    EXPECT_GE(agreement.MatchedShare(), 0.99)
+        << agreement.matched << " of " << agreement.linePixels;
+}
+
+// A PDF page of the picture's size at 96 pixels per inch, with real text.
+TEST_F(RenderToolTest, PictureAsPdfIsOnePageWithText) {
+    const fs::path pdf = folder_ / "picture.pdf";
+    const RunResult run = Run({"--size", "800x400", "-o", pdf.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "600 x 300 pts");
+    EXPECT_NE(PageText(pdf, 1).find("720°"), std::string::npos) << PageText(pdf, 1);
+}
+
+// One A4 landscape page per series, titled with its caption, with the
+// fifteen panels labelled, in subset fonts embedded in the file.
+TEST_F(RenderToolTest, WorksheetHasAPagePerSeries) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<FunctionType> series;  // of the pages in order
+    } cases[] = {
+        {{}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {{"--type", "9", "--angle", "30"}, {9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const fs::path pdf = folder_ / "sheet.pdf";
+        std::vector<std::string> args = {"--sheet", "-o", pdf.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult run = Run(args);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(PdfInfo(pdf, "Pages"), std::to_string(c.series.size()));
+        EXPECT_EQ(PdfInfo(pdf, "Page size"), "841.89 x 595.276 pts (A4)");
+        for (std::size_t page = 0; page < c.series.size(); ++page) {
+            const std::string text = PageText(pdf, static_cast<int>(page) + 1);
+            const FunctionType type = c.series[page];
+            for (const std::string& want :
+                 {"Funktionstyp " + std::to_string(type) + ":", std::string(kSeries[type].caption),
+                  std::string("n = 2"), std::string("n = 9"), std::string("n = 16")}) {
+                EXPECT_NE(text.find(want), std::string::npos)
+                    << "page " << page + 1 << " lacks " << want << ":\n"
+                    << text;
+            }
+        }
+        const std::vector<std::string> fonts =
+            SplitLines(Capture("pdffonts '" + pdf.string() + "'"));
+        ASSERT_GE(fonts.size(), 3u);
+        for (std::size_t i = 2; i < fonts.size(); ++i) {
+            EXPECT_NE(fonts[i].find("yes yes"), std::string::npos)
+                << "not embedded as a subset: " << fonts[i];
+        }
+    }
+}
+
+TEST_F(RenderToolTest, WorksheetOfOneSeriesAsSvg) {
+    const fs::path svg = folder_ / "sheet.svg";
+    const RunResult run = Run({"--sheet", "--type", "6", "-o", svg.string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(WellFormedXml(svg));
+    const std::string xml = ReadWhole(svg);
+    EXPECT_NE(xml.find("width=\"841.889764pt\" height=\"595.275591pt\""), std::string::npos)
+        << xml.substr(0, 400);
+    test::RgbImage rendered;
+    ASSERT_TRUE(RenderSvg(svg, rendered));
+    EXPECT_NEAR(rendered.width, 1123, 1) << "A4's 297 mm at 96 pixels per inch";
+    EXPECT_NEAR(rendered.height, 794, 1);
+}
+
+// Options that do not fit SVG, PDF or the worksheet: exit status 2, one line
+// that names the trouble, and no file.
+TEST_F(RenderToolTest, BadVectorOptionsAreUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        std::string mention;
+    } cases[] = {
+        {{"--sheet", "-o", "sheet.png"}, "--sheet"},
+        {{"--sheet", "--format", "gif", "-o", "-"}, "--sheet"},
+        {{"--sheet", "-o", "sheet.svg"}, "--type"},
+        {{"--sheet", "--terms", "5", "-o", "sheet.pdf"}, "--terms"},
+        {{"--sheet", "--trace", "-o", "sheet.pdf"}, "--trace"},
+        {{"--sheet", "--step", "4", "-o", "sheet.pdf"}, "--step"},
+        {{"--sheet", "--type", "11", "-o", "sheet.pdf"}, "--type"},
+        {{"--sheet", "--size", "0x200", "-o", "sheet.pdf"}, "--size"},
+        {{"--step", "4", "-o", "picture.svg"}, "--step"},
+        {{"--format", "pdf", "-o", "picture.svg"}, "--format"},
+        {{"-o", "picture.eps"}, "svg or pdf"},
+        {{"--format", "eps", "-o", "-"}, "svg or pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const std::function<void()> inFolder = [this] {
+            if (chdir(folder_.c_str()) != 0) _exit(126);
+        };
+        const RunResult run = Run(c.args, inFolder);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(FolderEntries().empty()) << "left " << FolderEntries().front();
+    }
+}
+
+// A folder the user may not write to gets no file; an existing file
+// survives a failed write whole, with no temporary file beside it.
+TEST_F(RenderToolTest, FailedVectorWritesLeaveNoFile) {
+    const fs::path locked = folder_ / "locked";
+    fs::create_directory(locked);
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+    // root may write anywhere, so the tool then runs as nobody.
+    const std::function<void()> asNobody = [] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+    };
+    for (const char* name : {"picture.svg", "sheet.pdf"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = locked / name;
+        std::vector<std::string> args = {"-o", target.string()};
+        if (target.extension() == ".pdf") args.push_back("--sheet");
+        const RunResult run = Run(args, asNobody);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
+        EXPECT_TRUE(EntriesOf(locked).empty());
+    }
+    for (const char* name : {"picture.svg", "sheet.pdf"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = folder_ / name;
+        std::ofstream(target) << "old";
+        std::vector<std::string> args = {"-o", target.string()};
+        if (target.extension() == ".pdf") args.push_back("--sheet");
+        const RunResult run = Run(args, LimitFileSize(2000));
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find("cannot write " + target.string()), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWhole(target), "old");
+    }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"locked", "picture.svg", "sheet.pdf"}));
+}
+
+}  // namespace
+}  // namespace wavemix
