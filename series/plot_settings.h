@@ -3,6 +3,9 @@
 // command-line tool, the benchmarks and the tests all take these facts here.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "basics.h"
 #include "series_catalog.h"
 
@@ -16,6 +19,11 @@ struct SettingRange {
 
     constexpr bool Contains(int value) const { return value >= minimum && value <= maximum; }
 };
+
+// A setting as typed on a command line: decimal digits with an optional minus
+// sign and nothing else (no blanks, no plus, no fraction, no exponent), within
+// `range`. Nothing when the text is not such a number; overflow included.
+std::optional<int> ParseSetting(std::string_view text, SettingRange range);
 
 inline constexpr SettingRange kAngleRange{0, 720, 0};  // degrees
 inline constexpr SettingRange kTermCountRange{2, 16, 2};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -25,6 +24,14 @@ constexpr FormatName kFormats[] = {{"png", OutputFormat::kPng},
                                    {"mp4", OutputFormat::kMp4},
                                    {"svg", OutputFormat::kSvg},
                                    {"pdf", OutputFormat::kPdf}};
+
+// The format of a name as typed after --format or as a file name's extension.
+const FormatName* FindFormat(std::string_view name) {
+    for (const FormatName& known : kFormats) {
+        if (known.name == name) return &known;
+    }
+    return nullptr;
+}
 
 // "png, gif, mp4, svg or pdf"
 std::string FormatNames() {
@@ -148,28 +155,12 @@ std::string Expectation(const Option& option) {
     return "nothing";
 }
 
-// Decimal digits with an optional minus sign and nothing else: no blanks, no
-// plus, no fraction, no exponent. Overflow is malformed, not clamped.
-std::optional<int> ParseWhole(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ParseInRange(std::string_view text, SettingRange range) {
-    const std::optional<int> value = ParseWhole(text);
-    if (!value || !range.Contains(*value)) return std::nullopt;
-    return value;
-}
-
 // Reads `text` as `option` expects it; nullopt if it is not such a value.
 std::optional<OptionValue> ParseValue(const Option& option, std::string_view text) {
     OptionValue value;
     switch (option.kind) {
         case ValueKind::kWhole: {
-            const std::optional<int> number = ParseInRange(text, option.range);
+            const std::optional<int> number = ParseSetting(text, option.range);
             if (!number) return std::nullopt;
             value.number = *number;
             return value;
@@ -177,8 +168,8 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
         case ValueKind::kSize: {
             const std::size_t x = text.find('x');
             if (x == std::string_view::npos) return std::nullopt;
-            const std::optional<int> width = ParseInRange(text.substr(0, x), option.range);
-            const std::optional<int> height = ParseInRange(text.substr(x + 1), option.range);
+            const std::optional<int> width = ParseSetting(text.substr(0, x), option.range);
+            const std::optional<int> height = ParseSetting(text.substr(x + 1), option.range);
             if (!width || !height) return std::nullopt;
             value.width = *width;
             value.height = *height;
@@ -188,14 +179,12 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
             if (text.empty()) return std::nullopt;
             value.text = text;
             return value;
-        case ValueKind::kFormat:
-            for (const FormatName& known : kFormats) {
-                if (text == known.name) {
-                    value.format = known.format;
-                    return value;
-                }
-            }
-            return std::nullopt;
+        case ValueKind::kFormat: {
+            const FormatName* known = FindFormat(text);
+            if (known == nullptr) return std::nullopt;
+            value.format = known->format;
+            return value;
+        }
         case ValueKind::kNone:
             break;
     }
@@ -233,6 +222,11 @@ std::string_view Extension(std::string_view path) {
     return name.substr(dot + 1);
 }
 
+bool WasGiven(const std::vector<const Option*>& given, std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [name](const Option* option) { return option->name == name; });
+}
+
 ParseResult UsageError(std::string message) {
     ParseResult result;
     result.status = ParseStatus::kUsageError;
@@ -246,10 +240,6 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
     if (options.outputPath.empty() || !IsVector(options.format)) {
         return "--sheet writes a PDF, or an SVG of one series: -o FILE.pdf or FILE.svg";
     }
-    const auto wasGiven = [&](std::string_view name) {
-        return std::any_of(given.begin(), given.end(),
-                           [name](const Option* option) { return option->name == name; });
-    };
     for (const Option* option : given) {
         if (option->animationOnly || option->name == "--terms" || option->name == "--trace") {
             return std::string(option->name) + " does not apply to --sheet, which shows n = " +
@@ -257,12 +247,12 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
                    std::to_string(kTermCountRange.maximum) + " as still pictures";
         }
     }
-    options.sheetAllSeries = !wasGiven("--type");
+    options.sheetAllSeries = !WasGiven(given, "--type");
     if (options.format == OutputFormat::kSvg && options.sheetAllSeries) {
         return "an SVG holds one page: give --type N with --sheet, or write a PDF";
     }
-    if (!wasGiven("--radius")) options.settings.radius = kSheetRadius;
-    if (!wasGiven("--size")) {
+    if (!WasGiven(given, "--radius")) options.settings.radius = kSheetRadius;
+    if (!WasGiven(given, "--size")) {
         options.width = kSheetPictureWidth;
         options.height = kSheetPictureHeight;
     }
@@ -272,22 +262,14 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
 // The format that the output name and --format ask for, and whether the
 // other options fit it; an empty string when they do.
 std::string SettleFormat(RenderOptions& options, const std::vector<const Option*>& given) {
-    const auto wasGiven = [&](std::string_view name) -> const Option* {
-        for (const Option* option : given) {
-            if (option->name == name) return option;
-        }
-        return nullptr;
-    };
     const std::string_view extension = Extension(options.outputPath);
     if (!extension.empty()) {
-        const std::string lower = Lowercase(extension);
-        const auto known = std::find_if(std::begin(kFormats), std::end(kFormats),
-                                        [&](const FormatName& f) { return f.name == lower; });
-        if (known == std::end(kFormats)) {
+        const FormatName* known = FindFormat(Lowercase(extension));
+        if (known == nullptr) {
             return "-o: " + Quoted(options.outputPath) + " ends in ." + std::string(extension) +
                    ", which is not " + FormatNames();
         }
-        if (wasGiven("--format") && known->format != options.format) {
+        if (WasGiven(given, "--format") && known->format != options.format) {
             return "--format contradicts the extension of " + Quoted(options.outputPath);
         }
         options.format = known->format;
@@ -300,7 +282,8 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
         }
     }
     if (!animation) return "";
-    if (wasGiven("--angle")) return "--angle gives one picture; an animation runs --from --to";
+    if (WasGiven(given, "--angle"))
+        return "--angle gives one picture; an animation runs --from --to";
     if (options.printTrace) return "--trace lists one picture's operations, not an animation's";
     const AnimationTiming& timing = options.timing;
     if (timing.first && timing.last && *timing.first > *timing.last) {

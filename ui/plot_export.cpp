@@ -19,14 +19,6 @@
 namespace wavemix {
 namespace {
 
-QAction* MakeAction(const QString& text, const QKeySequence& shortcut, QWidget* window) {
-    auto* action = new QAction(text, window);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
-
 QImage ToImage(const DrawingSurface& picture) {
     // The pixel words are Format_RGB32; copy() makes the image own them.
     return QImage(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
@@ -50,25 +42,32 @@ PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettin
           return QFileDialog::getSaveFileName(window, title, name, filters);
       }),
       menu_(new QMenu(window)) {
-    copyAction_ = MakeAction(tr("Bild kopieren"), QKeySequence::Copy, window);
-    savePictureAction_ =
-        MakeAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), window);
-    saveVectorAction_ = MakeAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(), window);
-    saveSheetAction_ = MakeAction(tr("Arbeitsblatt speichern …"), QKeySequence(), window);
-    saveAnimationAction_ =
-        MakeAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E), window);
-    menu_->addActions({copyAction_, savePictureAction_, saveVectorAction_, saveSheetAction_,
-                       saveAnimationAction_});
-    connect(copyAction_, &QAction::triggered, this,
-            [this] { RunHandler([this] { CopyPicture(); }); });
-    connect(savePictureAction_, &QAction::triggered, this,
-            [this] { RunHandler([this] { SavePicture(); }); });
-    connect(saveVectorAction_, &QAction::triggered, this,
-            [this] { RunHandler([this] { SaveVectorPicture(); }); });
-    connect(saveSheetAction_, &QAction::triggered, this,
-            [this] { RunHandler([this] { SaveSheet(); }); });
-    connect(saveAnimationAction_, &QAction::triggered, this,
-            [this] { RunHandler([this] { SaveAnimation(); }); });
+    AddAction(tr("Bild kopieren"), QKeySequence::Copy, &PlotExport::CopyPicture);
+    saveActions_ = {
+        AddAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  &PlotExport::SavePicture),
+        AddAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(),
+                  &PlotExport::SaveVectorPicture),
+        AddAction(tr("Arbeitsblatt speichern …"), QKeySequence(), &PlotExport::SaveSheet),
+        AddAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  &PlotExport::SaveAnimation),
+    };
+}
+
+QAction* PlotExport::AddAction(const QString& text, const QKeySequence& shortcut,
+                               void (PlotExport::*handler)()) {
+    auto* action = new QAction(text, window_);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+    menu_->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void PlotExport::SetSavesEnabled(bool enabled) {
+    for (QAction* action : saveActions_) action->setEnabled(enabled);
 }
 
 PlotExport::~PlotExport() {
@@ -155,8 +154,7 @@ void PlotExport::SaveAnimation() {
     AnimationRequest request;
     request.settings = readSettings_();
     cancelled_ = false;
-    savePictureAction_->setEnabled(false);
-    saveAnimationAction_->setEnabled(false);
+    SetSavesEnabled(false);
     progress_ =
         new QProgressDialog(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 1, window_);
     progress_->setWindowTitle(title);
@@ -201,8 +199,7 @@ void PlotExport::OnAnimationFinished(bool written, const QString& error) {
     worker_.join();
     delete progress_;
     progress_ = nullptr;
-    savePictureAction_->setEnabled(true);
-    saveAnimationAction_->setEnabled(true);
+    SetSavesEnabled(true);
     const bool cancelled = cancelled_.exchange(false);
     emit AnimationDone();
     if (written) return;

@@ -4,6 +4,7 @@
 // while the window goes on.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "plot_settings.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QProgressDialog;
 class QWidget;
@@ -53,6 +55,12 @@ class PlotExport : public QObject {
     void AnimationDone();
 
   private:
+    // An entry of the menu whose shortcut works anywhere in the window.
+    QAction* AddAction(const QString& text, const QKeySequence& shortcut,
+                       void (PlotExport::*handler)());
+    // The entries that write files: off while an animation is written, since
+    // the output module watches one temporary file at a time.
+    void SetSavesEnabled(bool enabled);
     QString SuggestedName(const char* extension) const;
     void ReportFailure(const QString& title, const QString& reason);
     // Writes what `encode` makes to `path`; a failure is reported under `title`.
@@ -64,11 +72,7 @@ class PlotExport : public QObject {
     std::function<PlotSettings()> readSettings_;
     FileChooser chooseFile_;
     QMenu* menu_;
-    QAction* copyAction_;
-    QAction* savePictureAction_;
-    QAction* saveVectorAction_;
-    QAction* saveSheetAction_;
-    QAction* saveAnimationAction_;
+    QList<QAction*> saveActions_;
     QProgressDialog* progress_ = nullptr;
     std::atomic<bool> cancelled_{false};
     std::thread worker_;

@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -84,17 +83,6 @@ QString Dashed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// Decimal digits with an optional minus sign and nothing else, as
-// wavemix-render reads its numbers: no blanks, no plus, no fraction.
-std::optional<int> ParseWhole(const QString& text) {
-    const std::string digits = text.toStdString();
-    int value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 // A value as it may be shown in a one-line message: each line break or other
 // control character becomes a space.
 QString OneLine(QString text) {
@@ -150,8 +138,8 @@ StartParse ParseStartOptions(const QStringList& arguments) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name)) continue;
         const QString text = parser.value(name);
-        const std::optional<int> value = ParseWhole(text);
-        if (!value || !option.range.Contains(*value)) {
+        const std::optional<int> value = ParseSetting(text.toStdString(), option.range);
+        if (!value) {
             return Refused(StartError::Kind::kBadValue, Dashed(name), text, option.range);
         }
         option.store(result.options, *value);

@@ -155,6 +155,9 @@ TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(suggestedName_, QStringLiteral("wavemix-typ2-n4.gif"));
     ASSERT_TRUE(plotExport_->ExportRunning());
+    // Copying goes on; nothing else may write a file meanwhile.
+    EXPECT_TRUE(Action(kMenu[0])->isEnabled());
+    for (int i = 1; i < kMenu.size(); ++i) EXPECT_FALSE(Action(kMenu[i])->isEnabled()) << i;
     TakePaints();
     const double before = Rx2->Value();
     for (int tick = 0; tick < 5; ++tick) window_->Timer1Timer(Timer1);
