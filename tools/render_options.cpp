@@ -373,12 +373,12 @@ ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
     }
     RenderOptions& options = result.options;
     std::vector<const Option*> given;
-    for (const GivenOption& read_option : read) {
-        const Option& option = table[read_option.option];
+    for (const GivenOption& readOption : read) {
+        const Option& option = table[readOption.option];
         given.push_back(&option);
-        const std::optional<OptionValue> value = ParseValue(option, read_option.value);
+        const std::optional<OptionValue> value = ParseValue(option, readOption.value);
         if (!value) {
-            return UsageError(std::string(option.syntax.name) + ": " + Quoted(read_option.value) +
+            return UsageError(std::string(option.syntax.name) + ": " + Quoted(readOption.value) +
                               " is not " + Expectation(option));
         }
         option.store(options, *value);

@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
-#include <cassert>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,7 +58,9 @@ std::vector<StartOption> MakeStartOptions() {
     for (const SettingOption& setting : SettingOptions()) {
         const auto text = std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
                                        [&](const SettingText& t) { return t.name == setting.name; });
-        assert(text != std::end(kSettingTexts) && "every setting needs the window's words");
+        if (text == std::end(kSettingTexts)) {
+            qFatal("the window has no words for the option %s", setting.name.data());
+        }
         options.push_back({{setting.name, {}, !setting.valueName.empty()},
                            text->valueName,
                            text->description,
@@ -179,16 +180,16 @@ StartParse ParseStartOptions(const QStringList& arguments) {
                                                                          : StartRequest::kHelp;
         return result;
     }
-    for (const GivenOption& given_option : given) {
-        const StartOption& option = table[given_option.option];
+    for (const GivenOption& givenOption : given) {
+        const StartOption& option = table[givenOption.option];
         if (!option.syntax.takesValue) {
             option.store(result.options, 1);
             continue;
         }
-        const std::optional<int> value = ParseSetting(given_option.value, option.range);
+        const std::optional<int> value = ParseSetting(givenOption.value, option.range);
         if (!value) {
             return Refused(StartError::Kind::kBadValue, QString::fromLatin1(option.syntax.name),
-                           QString::fromStdString(std::string(given_option.value)), option.range);
+                           QString::fromStdString(std::string(givenOption.value)), option.range);
         }
         option.store(result.options, *value);
     }
@@ -212,7 +213,7 @@ QString StartErrorMessage(const StartError& error) {
                 .arg(error.option);
         case StartError::Kind::kUnknownOption:
             return Translated(QT_TRANSLATE_NOOP("StartOptions", "unbekannte Option %1"))
-                .arg(error.option);
+                .arg(OneLine(error.option));
         case StartError::Kind::kUnexpectedArgument:
             return Translated(QT_TRANSLATE_NOOP("StartOptions", "unerwartetes Argument „%1“"))
                 .arg(OneLine(error.option));
