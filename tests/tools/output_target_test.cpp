@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -268,50 +269,72 @@ bool WritesInto(pid_t pid, const fs::path& folder, const fs::path& target) {
 }
 
 // A signal that arrives while the picture is being written ends the tool as
-// it would have, and leaves nothing behind: the catchable ones remove a
-// named temporary file, and SIGKILL, which cannot be caught, finds none. The
-// tool is stopped once it has the new file open, so that the signal surely
+// it would have, and leaves nothing behind: the new file has no name, and
+// where unnamed files cannot be linked (here: without /proc, which a
+// private mount hides) the catchable signals remove the named one. The tool
+// is stopped once it has the new file open, so that the signal surely
 // arrives mid-write.
 TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
-    const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,  SIGUSR1,
-                           SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX,
-                           SIGKILL};
+    const std::vector<int> catchable = {SIGHUP,  SIGINT,  SIGQUIT,  SIGPIPE,  SIGALRM,
+                                        SIGTERM, SIGUSR1, SIGUSR2,  SIGXCPU,  SIGXFSZ,
+                                        SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX};
+    std::vector<int> all = catchable;
+    all.push_back(SIGKILL);
+    const std::string hideProc = "mount -t tmpfs none /proc && exec \"$0\" \"$@\"";
+    const struct {
+        const char* name;
+        std::vector<std::string> wrapper;
+        std::vector<int> signals;
+    } ways[] = {
+        {"unnamed new file", {}, all},
+        // SIGKILL leaves a named file behind, as documented.
+        {"named new file", {"unshare", "-m", "sh", "-c", hideProc}, catchable},
+    };
     const auto noCoreFile = [] {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
     };
     const fs::path target = folder_ / "big.png";
-    for (const int signal : signals) {
-        SCOPED_TRACE(strsignal(signal));
-        bool caught = false;
-        // The tool may finish between seeing the file and stopping it; then again.
-        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-            const StartedTool tool =
-                Start({"--size", "4096x4096", "--curve", "-o", target.string()}, noCoreFile);
-            while (!WritesInto(tool.pid, folder_, target) &&
-                   waitpid(tool.pid, nullptr, WNOHANG) == 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            kill(tool.pid, SIGSTOP);
-            int status = 0;
-            const bool stopped =
-                waitpid(tool.pid, &status, WUNTRACED) == tool.pid && WIFSTOPPED(status);
-            caught = stopped && WritesInto(tool.pid, folder_, target);
-            if (caught) kill(tool.pid, signal);
-            kill(tool.pid, SIGCONT);
-            RunResult run;
-            if (stopped) {
-                run = Finish(tool);
-            } else {
-                close(tool.outFd);
-            }
-            if (caught) {
-                EXPECT_EQ(run.signal, signal) << run.err;
-            }
-            fs::remove(target);
-            EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!way.wrapper.empty() &&
+            std::system(("unshare -m sh -c '" + hideProc + "' true 2>/dev/null").c_str()) != 0) {
+            std::printf("skipped \"%s\": no private mounts here\n", way.name);
+            continue;
         }
-        EXPECT_TRUE(caught) << "never caught the tool while it was writing";
+        for (const int signal : way.signals) {
+            SCOPED_TRACE(strsignal(signal));
+            bool caught = false;
+            // The tool may finish between seeing the file and stopping it; then again.
+            for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+                const StartedTool tool = Start(
+                    {"--size", "4096x4096", "--curve", "-o", target.string()}, noCoreFile,
+                    way.wrapper);
+                while (!WritesInto(tool.pid, folder_, target) &&
+                       waitpid(tool.pid, nullptr, WNOHANG) == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                kill(tool.pid, SIGSTOP);
+                int status = 0;
+                const bool stopped =
+                    waitpid(tool.pid, &status, WUNTRACED) == tool.pid && WIFSTOPPED(status);
+                caught = stopped && WritesInto(tool.pid, folder_, target);
+                if (caught) kill(tool.pid, signal);
+                kill(tool.pid, SIGCONT);
+                RunResult run;
+                if (stopped) {
+                    run = Finish(tool);
+                } else {
+                    close(tool.outFd);
+                }
+                if (caught) {
+                    EXPECT_EQ(run.signal, signal) << run.err;
+                }
+                fs::remove(target);
+                EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+            }
+            EXPECT_TRUE(caught) << "never caught the tool while it was writing";
+        }
     }
 }
 
