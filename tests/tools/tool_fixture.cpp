@@ -66,7 +66,11 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 std::vector<std::string> StraceDelaying(const std::string& call, const std::string& delay,
                                         std::string& why) {
+    // LeakSanitizer cannot work under ptrace; the sanitized tool's leaks are
+    // checked by the other tests.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::vector<std::string> strace = {
+        "env", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0",
         "strace", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
         "-e", "inject=" + call + ":" + delay, "--"};
     if (std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0) {
