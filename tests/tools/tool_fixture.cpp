@@ -1,13 +1,16 @@
 #include "tool_fixture.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +47,10 @@ std::function<void()> LimitFileSize(long bytes) {
     };
 }
 
+void BecomeNobody() {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+}
+
 void RenderToolTest::SetUp() {
     char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -52,6 +59,19 @@ void RenderToolTest::SetUp() {
 
 void RenderToolTest::TearDown() {
     fs::remove_all(folder_);
+    if (!programCopyFolder_.empty()) fs::remove_all(programCopyFolder_);
+}
+
+void RenderToolTest::RunCopyOthersCanReach() {
+    if (!programCopyFolder_.empty()) return;
+    char pattern[] = "/tmp/wavemix-render-program.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    programCopyFolder_ = pattern;
+    ASSERT_EQ(chmod(pattern, 0755), 0);
+    const fs::path copy = programCopyFolder_ / program_.filename();
+    fs::copy_file(program_, copy);
+    ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
+    program_ = copy;
 }
 
 RunResult RenderToolTest::Run(const std::vector<std::string>& args,
@@ -63,14 +83,17 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
                                   const std::function<void()>& inChild) {
     const fs::path errPath = folder_.string() + ".stderr";
     std::vector<char*> argv;
-    std::string program = WAVEMIX_RENDER_PATH;
+    std::string program = program_.string();
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     int out[2];
-    if (pipe(out) != 0) {
+    // Carries the child's errno when the tool cannot be started; closed
+    // without a word by a successful exec.
+    int execError[2];
+    if (pipe(out) != 0 || pipe2(execError, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe";
         return {};
     }
@@ -80,16 +103,29 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
         if (err < 0 || dup2(out[1], 1) < 0 || dup2(err, 2) < 0) _exit(127);
         close(out[0]);
         close(out[1]);
+        close(execError[0]);
         for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
         if (inChild) inChild();
         execv(argv[0], argv.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t told = write(execError[1], &error, sizeof error);
         _exit(127);
     }
     close(out[1]);
+    close(execError[1]);
     if (pid < 0) {
         ADD_FAILURE() << "could not start " << program;
         close(out[0]);
+        close(execError[0]);
         return {};
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = read(execError[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(execError[0]);
+    if (got == sizeof error) {
+        ADD_FAILURE() << "could not start " << program << ": " << std::strerror(error);
     }
     return {pid, out[0]};
 }
