@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "help_entry.h"
+
 namespace wavemix {
 namespace {
 
@@ -117,7 +119,7 @@ const Option kOptions[] = {
      "GIF: every frame whole and opaque, for programs that mishandle transparency", kNoRange,
      [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, true},
     {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
-    {"--version", "", ValueKind::kNone, "print the program's name and version", kNoRange,
+    {"--version", "", ValueKind::kNone, "print the program's name, version and licence", kNoRange,
      nullptr},  // ends the parsing
 };
 
@@ -350,18 +352,16 @@ std::string RenderUsage() {
         "Paints the wavemix picture for the given settings without a window, its\n"
         "animation as the pointers turn, or a worksheet of its partial sums.\n"
         "\n";
-    constexpr std::size_t kDescriptionColumn = 18;
     for (const Option& option : kOptions) {
-        std::string line = "  " + std::string(option.name);
-        if (!option.valueName.empty()) line += " " + std::string(option.valueName);
-        line.resize(std::max(line.size() + 1, kDescriptionColumn), ' ');
-        line += option.description;
-        if (option.kind == ValueKind::kWhole) line += ", " + RangeText(option.range);
+        std::string head = "  " + std::string(option.name);
+        if (!option.valueName.empty()) head += " " + std::string(option.valueName);
+        std::string description(option.description);
+        if (option.kind == ValueKind::kWhole) description += ", " + RangeText(option.range);
         if (option.kind == ValueKind::kSize) {
-            line += ", each side from " + std::to_string(option.range.minimum) + " to " +
-                    std::to_string(option.range.maximum);
+            description += ", each side from " + std::to_string(option.range.minimum) + " to " +
+                           std::to_string(option.range.maximum);
         }
-        usage += line + DefaultText(option) + "\n";
+        usage += HelpEntry(head, description + DefaultText(option));
     }
     usage += "\nA worksheet's pictures default to --radius " + std::to_string(kSheetRadius) +
              " and --size " + std::to_string(kSheetPictureWidth) + "x" +

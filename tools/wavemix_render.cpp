@@ -2,6 +2,8 @@
 // line, without a display, and writes it as a PNG, SVG or PDF file, its
 // drawing operations as text, or both; or writes its animation as GIF or MP4,
 // or the convergence worksheet as PDF or SVG.
+#include <unistd.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -95,7 +97,9 @@ int Run(int argc, char** argv) {
             std::fputs(RenderUsage().c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : kExitFailure;
         case ParseStatus::kVersion:
-            std::fputs("wavemix-render " WAVEMIX_VERSION "\n", stdout);
+            std::fputs("wavemix-render " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
+                       "\n" WAVEMIX_LICENSE_NOTE "\n",
+                       stdout);
             return std::fflush(stdout) == 0 ? 0 : kExitFailure;
         case ParseStatus::kUsageError:
             Complain(parsed.error);
@@ -104,6 +108,12 @@ int Run(int argc, char** argv) {
             break;
     }
     const RenderOptions& options = parsed.options;
+    // Picture bytes would only garble the terminal, whatever the format.
+    if (options.outputPath == "-" && isatty(STDOUT_FILENO)) {
+        Complain(
+            "-o -: standard output is a terminal; redirect it (> FILE, | PROGRAM) or give -o FILE");
+        return kExitUsage;
+    }
     if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
         Complain("warning: " + reason);
     }
