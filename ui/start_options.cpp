@@ -63,8 +63,14 @@ const Flag kFlags[] = {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Translated(QT_TRANSLATE_NOOP("StartOptions", "Addition von Sinusfunktionen")));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own help option would add --help-all, which promises Qt's options;
+    // but only these options are accepted.
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           Translated(QT_TRANSLATE_NOOP("StartOptions", "diese Hilfe zeigen"))));
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Translated(QT_TRANSLATE_NOOP("StartOptions", "Version und Lizenz zeigen"))));
     for (const WholeOption& option : kWholeOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             Translated(option.description)
@@ -120,8 +126,7 @@ StartParse ParseStartOptions(const QStringList& arguments) {
         return Refused(StartError::Kind::kUnexpectedArgument, extra.first());
     }
     StartParse result;
-    // addHelpOption() also adds --help-all, which lists Qt's own options too.
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help"))) {
         result.request = StartRequest::kHelp;
         return result;
     }
