@@ -128,7 +128,8 @@ std::vector<Option> MakeOptions() {
          [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, Applies::kToAnimations});
     // These two end the parsing; they store nothing.
     add({{"--help", "-h", false}, "", ValueKind::kNone, "print this text", {}, nullptr});
-    add({{"--version", {}, false}, "", ValueKind::kNone, "print the program's name and version",
+    add({{"--version", {}, false}, "", ValueKind::kNone,
+         "print the program's name, version and licence",
          {}, nullptr});
     return options;
 }

@@ -2,6 +2,8 @@
 // line, without a display, and writes it in one of the output formats, its
 // drawing operations as text, or both; or writes its animation, or the
 // convergence worksheet.
+#include <unistd.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -85,7 +87,9 @@ int Run(int argc, char** argv) {
         case ParseStatus::kHelp:
             return PrintText(RenderUsage(), "the help");
         case ParseStatus::kVersion:
-            return PrintText("wavemix-render " WAVEMIX_VERSION "\n", "the version");
+            return PrintText("wavemix-render " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
+                             "\n" WAVEMIX_LICENSE_NOTE "\n",
+                             "the version");
         case ParseStatus::kUsageError:
             Complain(parsed.error);
             return kExitUsage;
@@ -93,6 +97,12 @@ int Run(int argc, char** argv) {
             break;
     }
     const RenderOptions& options = parsed.options;
+    // Picture bytes would only garble the terminal, whatever the format.
+    if (options.outputPath == "-" && isatty(STDOUT_FILENO)) {
+        Complain(
+            "-o -: standard output is a terminal; redirect it (> FILE, | PROGRAM) or give -o FILE");
+        return kExitUsage;
+    }
     if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
         Complain("warning: " + reason);
     }

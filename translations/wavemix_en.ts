@@ -193,6 +193,18 @@
         <source>unerwartetes Argument „%1“</source>
         <translation>unexpected argument “%1”</translation>
     </message>
+    <message>
+        <source>diese Hilfe zeigen</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>Version und Lizenz zeigen</source>
+        <translation>show the version and the licence</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm ließ sich öffnen: DISPLAY setzen, für einen Test xvfb-run verwenden</source>
+        <translation>no display could be opened: set DISPLAY, or use xvfb-run for a test</translation>
+    </message>
 </context>
 <context>
     <name>Tphyf2</name>

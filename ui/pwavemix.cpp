@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "axes.h"
+#include "display_check.h"
 #include "font_face.h"
 #include "start_options.h"
 #include "uwavemix.h"
@@ -23,7 +24,7 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Help, version and refused options, without a display: printed and done.
+// Help, version, refused options and a missing display: printed and done.
 int Answer(const wavemix::StartParse& start) {
     switch (start.request) {
         case wavemix::StartRequest::kError:
@@ -33,10 +34,13 @@ int Answer(const wavemix::StartParse& start) {
             Print(stdout, wavemix::StartHelpText());
             return 0;
         case wavemix::StartRequest::kVersion:
-            Print(stdout, QStringLiteral("wavemix %1\n").arg(QStringLiteral(WAVEMIX_VERSION)));
+            Print(stdout, QStringLiteral("wavemix " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
+                                         "\n" WAVEMIX_LICENSE_NOTE "\n"));
             return 0;
         case wavemix::StartRequest::kRun:
-            break;
+            // Asked for the window, with no display to show it on.
+            Print(stderr, QStringLiteral("wavemix: %1\n").arg(wavemix::NoDisplayMessage()));
+            return 1;
     }
     return 0;
 }
@@ -46,7 +50,7 @@ int Answer(const wavemix::StartParse& start) {
 int main(int argc, char* argv[]) {
     // Parsed before the application exists, which needs the zoom.
     const wavemix::StartParse start = wavemix::ParseStartOptions(Arguments(argc, argv));
-    if (start.request != wavemix::StartRequest::kRun) {
+    if (start.request != wavemix::StartRequest::kRun || !wavemix::DisplayReachable()) {
         QCoreApplication application(argc, argv);
         wavemix::InstallTranslations();
         return Answer(start);

@@ -28,7 +28,7 @@ QString Translated(const char* text) {
 struct StartOption {
     OptionSyntax syntax;
     const char* valueName;    // null for a flag
-    const char* description;  // null for Qt's own help and version options
+    const char* description;  // null for the help and version options
     SettingRange range;
     std::function<void(StartOptions& options, int value)> store;  // null: a request
 };
@@ -79,9 +79,8 @@ std::vector<StartOption> MakeStartOptions() {
                        QT_TRANSLATE_NOOP("StartOptions", "mit laufender Simulation starten"),
                        {},
                        [](StartOptions& o, int) { o.simulate = true; }});
-    // Qt's help and version options; --help-all also lists Qt's own options.
+    // Help and version; not Qt's own, whose --help-all would promise Qt's options.
     options.push_back({{"--help", "-h", false}, nullptr, nullptr, {}, nullptr});
-    options.push_back({{"--help-all", {}, false}, nullptr, nullptr, {}, nullptr});
     options.push_back({{"--version", "-v", false}, nullptr, nullptr, {}, nullptr});
     return options;
 }
@@ -100,8 +99,14 @@ QString NameWithoutDashes(std::string_view name) {
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Translated(QT_TRANSLATE_NOOP("StartOptions", "Addition von Sinusfunktionen")));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own help option would add --help-all, which promises Qt's options;
+    // but only these options are accepted.
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           Translated(QT_TRANSLATE_NOOP("StartOptions", "diese Hilfe zeigen"))));
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Translated(QT_TRANSLATE_NOOP("StartOptions", "Version und Lizenz zeigen"))));
     for (const StartOption& option : Options()) {
         if (option.description == nullptr) continue;
         QString description = Translated(option.description);

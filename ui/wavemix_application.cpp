@@ -30,8 +30,10 @@ int& InDevicePixels(int& argc, int zoom) {
 
 WavemixApplication::WavemixApplication(int& argc, char** argv, int zoom)
     : QApplication(InDevicePixels(argc, zoom), argv) {
-    // Desktops find the launcher, and with it the icon, by this name.
+    // Desktops find the launcher, and with it the icon, by this name; X11
+    // task bars by the window class, which Qt takes from the application's name.
     setDesktopFileName(QStringLiteral(WAVEMIX_APP_ID));
+    setApplicationName(QStringLiteral(WAVEMIX_APP_ID));
     InstallTranslations();
 }
 
@@ -68,8 +70,7 @@ void ReportCurrentException() {
     QMetaObject::invokeMethod(
         qApp,
         [text] {
-            QMessageBox::critical(QApplication::activeWindow(),
-                                  QApplication::applicationDisplayName(), text);
+            QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("wavemix"), text);
         },
         Qt::QueuedConnection);
 }

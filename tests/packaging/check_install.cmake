@@ -1,6 +1,7 @@
 # Installs the build into an empty prefix and checks that exactly the expected
 # files arrive, that the installed tool runs, that the icons have their sizes
-# and the compressed files are gzip. Run with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P.
+# and the compressed files are gzip, and that the manual pages carry the release.
+# Run with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -P.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 OUTPUT_QUIET RESULT_VARIABLE status)
@@ -56,5 +57,18 @@ foreach(compressed IN ITEMS share/doc/wavemix/changelog.gz share/man/man1/wavemi
   file(READ ${PREFIX}/${compressed} magic HEX LIMIT 2)
   if(NOT magic STREQUAL "1f8b")
     message(FATAL_ERROR "${compressed} is not gzip: starts with ${magic}")
+  endif()
+endforeach()
+
+# The manual pages' header names the release's day and the project's version.
+foreach(page IN ITEMS wavemix wavemix-render)
+  execute_process(COMMAND gzip -dc ${PREFIX}/share/man/man1/${page}.1.gz
+                  OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  string(REGEX MATCH "^[^\n]*" header "${text}")
+  string(REPLACE "." "\\." version "${VERSION}")
+  if(NOT status EQUAL 0 OR
+     NOT header MATCHES "^\\.TH [A-Z-]+ 1 \"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\" \"wavemix ${version}\"")
+    message(FATAL_ERROR "${page}(1) starts with \"${header}\", want the release's day and "
+                        "\"wavemix ${VERSION}\"")
   endif()
 endforeach()

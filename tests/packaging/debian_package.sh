@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: build makes it with cpack into FOLDER; runs unpacks it
 # into a scratch root and starts the installed wavemix-render; lintian checks
-# it and fails on any error.
+# it and fails on any error, warning or hardening tag.
 # Usage: debian_package.sh build|runs|lintian FOLDER BUILD_DIR VERSION
 set -euo pipefail
 step=$1 folder=$2 build_dir=$3 version=$4
@@ -31,10 +31,16 @@ case "$step" in
     rm -rf "$root"
     dpkg -x "$package" "$root"
     got=$("$root/usr/bin/wavemix-render" --version) || fail "wavemix-render --version failed"
+    got=$(head -n1 <<<"$got")
     [ "$got" = "wavemix-render $version" ] || fail "printed \"$got\", want \"wavemix-render $version\""
     ;;
   lintian)
-    lintian --fail-on error --display-info "$package"
+    status=0
+    report=$(lintian --fail-on error,warning --display-info "$package") || status=$?
+    echo "$report"
+    [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+    # Every hardening tag fails, also one that lintian shows as information only.
+    if grep -q ': hardening-' <<<"$report"; then fail "lintian reports missing hardening"; fi
     ;;
   *)
     fail "unknown step $step"

@@ -24,8 +24,6 @@
 namespace wavemix {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 // Whether `bytes` are a complete PNG of width x height.
 bool IsPicture(const std::string& bytes, int width, int height) {
     png_image png{};
@@ -194,6 +192,7 @@ TEST_F(RenderToolTest, EveryKindOfTargetIsWrittenAsCpWould) {
     };
     const bool root = geteuid() == 0;
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+    if (root) RunCopyOthersCanReach();
     int row = 0;
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +207,7 @@ TEST_F(RenderToolTest, EveryKindOfTargetIsWrittenAsCpWould) {
         const std::function<void()> inChild = [&] {
             if (chdir(folder.c_str()) != 0) _exit(126);
             if (c.inChild) c.inChild();
-            if (asOther && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+            if (asOther) BecomeNobody();
         };
         const bool fifo = fs::is_fifo(folder / target);
         std::future<std::string> reader;

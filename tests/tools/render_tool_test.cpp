@@ -154,8 +154,9 @@ TEST_F(RenderToolTest, NothingToDoIsAUsageError) {
     EXPECT_EQ(run.out, "");
 }
 
-// The version is the CMake project's; like --help, --version ends the
-// parsing, so the options before it need not make a complete command.
+// The version is the CMake project's, followed by the licence's copyright
+// line and its name; like --help, --version ends the parsing, so the options
+// before it need not make a complete command.
 TEST_F(RenderToolTest, VersionPrintsNameAndProjectVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--version"},
@@ -163,7 +164,11 @@ TEST_F(RenderToolTest, VersionPrintsNameAndProjectVersion) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const RunResult run = Run(args);
         EXPECT_EQ(run.exitStatus, 0);
-        EXPECT_EQ(run.out, "wavemix-render " WAVEMIX_VERSION "\n");
+        const std::vector<std::string> lines = SplitLines(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        EXPECT_EQ(lines[0], "wavemix-render " WAVEMIX_VERSION);
+        EXPECT_EQ(lines[1], WAVEMIX_COPYRIGHT);
+        EXPECT_TRUE(lines[2].starts_with("Licence MIT")) << lines[2];
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(FolderEntries().empty());
     }
@@ -188,15 +193,22 @@ TEST_F(RenderToolTest, HelpPrintsUsage) {
                    {"  --angle ", kAngleRange}};
     const std::vector<std::string> lines = SplitLines(run.out);
     for (const auto& number : numbers) {
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.starts_with(number.option);
         });
         ASSERT_NE(line, lines.end()) << number.option;
-        EXPECT_NE(line->find(Bounds(number.range) + " (default " +
+        // The entry goes on in the lines indented to its description.
+        std::string entry = *line;
+        while (++line != lines.end() && line->starts_with(std::string(18, ' '))) {
+            entry += " " + line->substr(line->find_first_not_of(' '));
+        }
+        EXPECT_NE(entry.find(Bounds(number.range) + " (default " +
                              std::to_string(number.range.start) + ")"),
                   std::string::npos)
-            << *line;
+            << entry;
     }
+    // It fits a terminal of 80 columns.
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(run.err, "");
 }
 

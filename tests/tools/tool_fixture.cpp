@@ -1,7 +1,9 @@
 #include "tool_fixture.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <thread>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +83,10 @@ std::vector<std::string> StraceDelaying(const std::string& call, const std::stri
     return strace;
 }
 
+void BecomeNobody() {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+}
+
 void RenderToolTest::SetUp() {
     char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -88,6 +95,19 @@ void RenderToolTest::SetUp() {
 
 void RenderToolTest::TearDown() {
     fs::remove_all(folder_);
+    if (!programCopyFolder_.empty()) fs::remove_all(programCopyFolder_);
+}
+
+void RenderToolTest::RunCopyOthersCanReach() {
+    if (!programCopyFolder_.empty()) return;
+    char pattern[] = "/tmp/wavemix-render-program.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    programCopyFolder_ = pattern;
+    ASSERT_EQ(chmod(pattern, 0755), 0);
+    const fs::path copy = programCopyFolder_ / program_.filename();
+    fs::copy_file(program_, copy);
+    ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
+    program_ = copy;
 }
 
 RunResult RenderToolTest::Run(const std::vector<std::string>& args,
@@ -101,7 +121,7 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
                                   const std::vector<std::string>& wrapper) {
     const fs::path errPath = folder_.string() + ".stderr";
     std::vector<std::string> copies = wrapper;
-    copies.push_back(WAVEMIX_RENDER_PATH);
+    copies.push_back(program_.string());
     copies.insert(copies.end(), args.begin(), args.end());
     const std::string program = copies.front();
     std::vector<char*> argv;
@@ -109,7 +129,10 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
     argv.push_back(nullptr);
 
     int out[2];
-    if (pipe(out) != 0) {
+    // Carries the child's errno when the tool cannot be started; closed
+    // without a word by a successful exec.
+    int execError[2];
+    if (pipe(out) != 0 || pipe2(execError, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe";
         return {};
     }
@@ -119,16 +142,29 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
         if (err < 0 || dup2(out[1], 1) < 0 || dup2(err, 2) < 0) _exit(127);
         close(out[0]);
         close(out[1]);
+        close(execError[0]);
         for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
         if (inChild) inChild();
         execvp(argv[0], argv.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t told = write(execError[1], &error, sizeof error);
         _exit(127);
     }
     close(out[1]);
+    close(execError[1]);
     if (pid < 0) {
         ADD_FAILURE() << "could not start " << program;
         close(out[0]);
+        close(execError[0]);
         return {};
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = read(execError[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(execError[0]);
+    if (got == sizeof error) {
+        ADD_FAILURE() << "could not start " << program << ": " << std::strerror(error);
     }
     return {pid, out[0]};
 }

@@ -14,6 +14,9 @@ namespace wavemix {
 
 namespace fs = std::filesystem;
 
+// Root may write anywhere, so tests that need a refusal run the tool as nobody.
+constexpr uid_t kNobody = 65534;
+
 struct RunResult {
     int exitStatus = -1;  // -1 if the program did not exit normally
     int signal = 0;       // the signal that ended it, if one did
@@ -49,6 +52,9 @@ bool WaitFor(const std::function<bool()>& condition);
 std::vector<std::string> StraceDelaying(const std::string& call, const std::string& delay,
                                         std::string& why);
 
+// For Run's `inChild`, as root: goes on as nobody, without root's groups.
+void BecomeNobody();
+
 // A fresh empty folder per test, removed afterwards.
 class RenderToolTest : public ::testing::Test {
   protected:
@@ -70,7 +76,16 @@ class RenderToolTest : public ::testing::Test {
 
     std::vector<std::string> FolderEntries() const { return EntriesOf(folder_); }
 
+    // From now on runs a copy of the tool in a fresh folder that every user
+    // may enter: the build folder may lie where only its owner can go, and a
+    // tool that cannot start would fail the test for the wrong reason.
+    void RunCopyOthersCanReach();
+
     fs::path folder_;
+
+  private:
+    fs::path program_ = WAVEMIX_RENDER_PATH;
+    fs::path programCopyFolder_;
 };
 
 }  // namespace wavemix

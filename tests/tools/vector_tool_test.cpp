@@ -19,8 +19,6 @@
 namespace wavemix {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 // What `command` prints on standard output; `status` its exit status.
 std::string Capture(const std::string& command, int* status = nullptr) {
     std::string out;
@@ -192,8 +190,10 @@ TEST_F(RenderToolTest, FailedVectorWritesLeaveNoFile) {
     ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
     // root may write anywhere, so the tool then runs as nobody.
-    const std::function<void()> asNobody = [] {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+    const bool root = geteuid() == 0;
+    if (root) RunCopyOthersCanReach();
+    const std::function<void()> asNobody = [root] {
+        if (root) BecomeNobody();
     };
     for (const char* name : {"picture.svg", "sheet.pdf"}) {
         SCOPED_TRACE(name);

@@ -104,8 +104,10 @@ TEST(StartOptionsTest, HelpAndVersionAreRequests) {
     const Case cases[] = {
         {{"--help"}, StartRequest::kHelp},
         {{"-h"}, StartRequest::kHelp},
-        {{"--help-all"}, StartRequest::kHelp},
         {{"--version"}, StartRequest::kVersion},
+        {{"-v"}, StartRequest::kVersion},
+        // Qt's options are not accepted, so no help promises them.
+        {{"--help-all"}, StartRequest::kError},
         {{"--terms", "5", "--help"}, StartRequest::kHelp},
     };
     for (const Case& c : cases) {
@@ -117,11 +119,15 @@ TEST(StartOptionsTest, HelpAndVersionAreRequests) {
                                "--zoom", "--help", "--version"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option << " missing from the help";
     }
+    EXPECT_FALSE(help.contains(QLatin1String("--help-all")));
+    for (const QString& line : help.split(u'\n')) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
 }
 
 TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
-    // The X11 platform without a display would end the program with another
-    // status, so these runs show that no window was begun.
+    // The X11 platform without a display would end the program with an abort,
+    // so these runs show that no window was begun.
     struct Case {
         QStringList arguments;
         int wantStatus;
@@ -138,7 +144,18 @@ TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
          "",
          "wavemix: --zoom erwartet eine ganze Zahl von 1 bis 4, nicht „x“\n"},
         {{"--colour"}, 2, "", "wavemix: unbekannte Option --colour\n"},
-        {{"--version"}, 0, "wavemix " WAVEMIX_VERSION "\n", ""},
+        {{"--help-all"}, 2, "", "wavemix: unbekannte Option --help-all\n"},
+        // Asked for the window: one line instead of Qt's abort.
+        {{},
+         1,
+         "",
+         "wavemix: kein Bildschirm ließ sich öffnen: DISPLAY setzen, für einen Test xvfb-run "
+         "verwenden\n"},
+        {{"--version"},
+         0,
+         "wavemix " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
+         "\nLicence MIT: free to use, copy, change and pass on, without warranty.\n",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
