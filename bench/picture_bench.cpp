@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "basics.h"
-#include "phasor_chain.h"
+#include "partial_sum.h"
 #include "plot_geometry.h"
 #include "scene.h"
-#include "term_table.h"
 
 namespace wavemix {
 namespace {
@@ -67,12 +66,12 @@ void BM_CurveWorst(benchmark::State& state) {
     const PlotSettings s = WorstSettings();
     const PlotGeometry g = WorstGeometry();
     for (auto _ : state) {
-        TermTable table;
-        FillTermTable(s.functionType, s.termCount, table);
-        ComputeTips(s.angle, g.cx, g.cy, s.radius, s.termCount, table);
-        const SumCurve curve(g.scale, g.cy, s.radius, s.termCount, table);
+        const PartialSum sum(s.functionType, s.termCount, PointerFrame(g));
+        benchmark::DoNotOptimize(sum.TipsAt(s.angle));
         int rows = 0;
-        for (int j = 1; j <= g.lastColumn - g.x0; ++j) rows += RoundHalfEven(curve.ValueAt(j));
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+            rows += RoundHalfEven(sum.ValueAt(ColumnDegrees(g, j)));
+        }
         benchmark::DoNotOptimize(rows);
     }
 }

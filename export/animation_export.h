@@ -7,7 +7,7 @@
 
 #include "animation_frames.h"
 #include "byte_sink.h"
-#include "plot_settings.h"
+#include "plot_geometry.h"
 
 namespace wavemix {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "animation_frames.h"
-#include "plot_settings.h"
+#include "plot_geometry.h"
 
 namespace wavemix {
 
