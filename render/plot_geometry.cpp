@@ -44,15 +44,15 @@ Frame PointerFrame(const PlotGeometry& g) {
 }
 
 double ColumnDegrees(const PlotGeometry& g, int j) {
-    return static_cast<double>(j / static_cast<long double>(g.scale));
+    return static_cast<double>(Extended(j) / Extended(g.scale));
 }
 
 int AngleColumns(const PlotGeometry& g, double degrees) {
-    return RoundHalfEven(static_cast<long double>(degrees) * g.scale);
+    return RoundHalfEven(Extended(degrees) * Extended(g.scale));
 }
 
 int GraphColumn(const PlotGeometry& g, double degrees) {
-    return RoundHalfEven(g.x0 + static_cast<long double>(degrees) * g.scale);
+    return RoundHalfEven(Extended(g.x0) + Extended(degrees) * Extended(g.scale));
 }
 
 Tick UnitTick(const PlotGeometry& g, int n) {
@@ -65,9 +65,9 @@ Tick DegreeTick(const PlotGeometry& g, int degrees) {
     // extended precision, so a tick on an exact half goes to the side on
     // which the stored scale lies, or to the even neighbour when the scale is
     // exact; plain doubles would move some of them a pixel.
-    const long double offset = static_cast<long double>(degrees) * g.scale;
-    const int x = RoundHalfEven(offset + g.x0);
-    return {{x, g.cy + kTickReach}, {x, g.cy - kTickReach}, {RoundHalfEven(offset + (g.x0 - 2)), g.cy + 5}};
+    const Extended offset = Extended(degrees) * Extended(g.scale);
+    const int x = RoundHalfEven(offset + Extended(g.x0));
+    return {{x, g.cy + kTickReach}, {x, g.cy - kTickReach}, {RoundHalfEven(offset + Extended(g.x0 - 2)), g.cy + 5}};
 }
 
 }  // namespace wavemix

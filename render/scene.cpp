@@ -33,10 +33,10 @@ int TipPixelY(const Scene& scene, int k) {
 // A dot nine pixels across about tip k. Each corner is rounded from its own
 // real value, so a tip on an exact half gives a box of 8 or 10 pixels.
 void DrawTipDot(DrawingSurface& surface, const Scene& scene, int k) {
-    const long double x = scene.tips[k - 1].x;
-    const long double y = scene.tips[k - 1].y;
-    surface.Ellipse(RoundHalfEven(x - 4), RoundHalfEven(y - 4), RoundHalfEven(x + 5),
-                    RoundHalfEven(y + 5));
+    const Extended x = scene.tips[k - 1].x;
+    const Extended y = scene.tips[k - 1].y;
+    surface.Ellipse(RoundHalfEven(x - Extended(4)), RoundHalfEven(y - Extended(4)),
+                    RoundHalfEven(x + Extended(5)), RoundHalfEven(y + Extended(5)));
 }
 
 // The brush turns pale yellow whatever the angle; only a positive angle
@@ -60,11 +60,11 @@ void DrawCircles(DrawingSurface& surface, const Scene& scene) {
     surface.SetPenColor(clBlue);
     surface.Ellipse(g.cx - g.R, g.cy - g.R, g.cx + g.R + 1, g.cy + g.R + 1);
     for (int k = 2; k <= scene.settings.termCount; ++k) {
-        const long double r = static_cast<long double>(g.R) * scene.sum.TermAt(k).amplitude;
-        const long double x = scene.tips[k - 2].x;
-        const long double y = scene.tips[k - 2].y;
-        surface.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r), RoundHalfEven(x + r + 1),
-                        RoundHalfEven(y + r + 1));
+        const Extended r = Extended(g.R) * Extended(scene.sum.TermAt(k).amplitude);
+        const Extended x = scene.tips[k - 2].x;
+        const Extended y = scene.tips[k - 2].y;
+        surface.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r),
+                        RoundHalfEven(x + r + Extended(1)), RoundHalfEven(y + r + Extended(1)));
     }
 }
 

@@ -9,8 +9,8 @@ namespace wavemix {
 namespace {
 
 // The product is formed first, then the conversion to radians.
-long double PhaseOf(long double frequency, double degrees) {
-    return frequency * degrees * DegToRad;
+Extended PhaseOf(Extended frequency, double degrees) {
+    return frequency * Extended(degrees) * DegToRad;
 }
 
 }  // namespace
@@ -24,8 +24,8 @@ PartialSum::PartialSum(FunctionType type, int termCount, const Frame& frame)
         const Term term = k == 1 ? Term{1, 1} : Term{table.Frequency[k], table.Amplitude[k]};
         terms_[k - 1] = term;
         frequency_[k - 1] = term.frequency;
-        lengthX_[k - 1] = static_cast<long double>(frame.unitX) * term.amplitude;
-        lengthY_[k - 1] = static_cast<long double>(frame.unitY) * term.amplitude;
+        lengthX_[k - 1] = Extended(frame.unitX) * Extended(term.amplitude);
+        lengthY_[k - 1] = Extended(frame.unitY) * Extended(term.amplitude);
     }
 }
 
@@ -37,7 +37,7 @@ Term PartialSum::TermAt(int k) const {
 double PartialSum::ValueAt(double degrees) const {
     double v = frame_.originY;
     for (int i = 0; i < n_; ++i) {
-        v = v + trig_detail::SinInline(PhaseOf(frequency_[i], degrees)) * lengthY_[i];
+        v = static_cast<double>(v + trig_detail::SinInline(PhaseOf(frequency_[i], degrees)) * lengthY_[i]);
     }
     return v;
 }
@@ -46,9 +46,9 @@ PointerTips PartialSum::TipsAt(double degrees) const {
     PointerTips tips;
     PlainPoint tip{frame_.originX, frame_.originY};
     for (int i = 0; i < n_; ++i) {
-        const long double phi = PhaseOf(frequency_[i], degrees);
-        tip.x = tip.x + CosExtended(phi) * lengthX_[i];
-        tip.y = tip.y + SinExtended(phi) * lengthY_[i];
+        const Extended phi = PhaseOf(frequency_[i], degrees);
+        tip.x = static_cast<double>(tip.x + CosExtended(phi) * lengthX_[i]);
+        tip.y = static_cast<double>(tip.y + SinExtended(phi) * lengthY_[i]);
         tips[i] = tip;
     }
     return tips;

@@ -61,9 +61,9 @@ class PartialSum {
     std::array<Term, kTermTableSize> terms_;
     // Per term, in extended precision as each step uses them: the frequency
     // and the pointer's length in x and y units.
-    std::array<long double, kTermTableSize> frequency_;
-    std::array<long double, kTermTableSize> lengthX_;
-    std::array<long double, kTermTableSize> lengthY_;
+    std::array<Extended, kTermTableSize> frequency_;
+    std::array<Extended, kTermTableSize> lengthX_;
+    std::array<Extended, kTermTableSize> lengthY_;
 };
 
 }  // namespace wavemix

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "basics.h"
@@ -143,16 +144,26 @@ TEST(ExtendedTrigTest, NearMultiplesOfHalfPi) {
     std::printf("near k*pi/2: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
 }
 
-// Arguments beyond the short reduction's range fall back to the library.
+// A narrow plot of the tool stretches the curve's angles to a few thousand
+// radians: a second split of pi/2 serves them to 2^24, as exactly as the
+// first. Beyond, and for infinities and NaNs, both give the x87's default
+// NaN, whichever Extended type computes them.
 TEST(ExtendedTrigTest, LargeAndSpecialArguments) {
-    const struct { long double x; } cases[] = {{2048.0L}, {1e6L}, {-1e6L}, {1e18L}, {0x1p70L}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(c.x));
-        EXPECT_EQ(SinExtended(c.x), sinl(c.x));
-        EXPECT_EQ(CosExtended(c.x), cosl(c.x));
+    UlpChecker checker;
+    for (long double x : {2048.0L, 2048.5L, 4285.0L, 1e6L, -1e6L, 0x1p24L - 1}) {
+        checker.Check(x);
     }
-    EXPECT_TRUE(std::isnan(SinExtended(std::numeric_limits<long double>::quiet_NaN())));
-    EXPECT_TRUE(std::isnan(CosExtended(std::numeric_limits<long double>::infinity())));
+    std::printf("wide reduction: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
+    const long double beyond[] = {0x1p24L, -0x1p24L, 1e18L, 0x1p70L,
+                                  std::numeric_limits<long double>::infinity(),
+                                  std::numeric_limits<long double>::quiet_NaN()};
+    const long double defaultNaN = -std::numeric_limits<long double>::quiet_NaN();
+    for (long double x : beyond) {
+        SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(x));
+        for (long double y : {SinExtended(x), CosExtended(x)}) {
+            EXPECT_EQ(std::memcmp(&y, &defaultNaN, 10), 0);
+        }
+    }
 }
 
 }  // namespace
