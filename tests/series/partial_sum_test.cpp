@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <vector>
 
+#include "extended_long_double.h"
 #include "extended_trig.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
@@ -38,7 +39,7 @@ PointerTips TipsOf(const Chain& c) {
 
 // The sum curve's value at column j of a graph with `scale` pixels per degree.
 double CurveValue(const Chain& c, int j, double scale) {
-    return SumOf(c).ValueAt(static_cast<double>(j / static_cast<long double>(scale)));
+    return SumOf(c).ValueAt(static_cast<double>(Extended(j) / Extended(scale)));
 }
 
 std::string Describe(const Chain& c) {
@@ -144,7 +145,7 @@ TEST(PartialSumTipsTest, SevenHundredTwentyDegreesMatchesZero) {
 TEST(SumCurveValueTest, MeetsTheLastTipBitForBit) {
     // With scale 1 the column j has the angle j exactly; with the default
     // scale 0.9 the column 27 has the angle 30 as a double.
-    ASSERT_EQ(static_cast<double>(27 / static_cast<long double>(0.9)), 30.0);
+    ASSERT_EQ(static_cast<double>(Extended(27) / Extended(0.9)), 30.0);
     for (FunctionType type = 0; type <= 10; ++type) {
         for (int n : {2, 3, 7, 16}) {
             for (int R : {40, 71, 100}) {
@@ -170,12 +171,12 @@ TEST(SumCurveValueTest, WorkedExampleColumn) {
 // anew, which ValueAt must match while it reads the terms once and inlines
 // the sine.
 double PlainSumCurveValue(const PartialSum& sum, int j, double scale, int cy, int R) {
-    const double x = j / static_cast<long double>(scale);
+    const double x = static_cast<double>(Extended(j) / Extended(scale));
     double v = cy;
     for (int k = 1; k <= sum.TermCount(); ++k) {
-        const long double frequency = sum.TermAt(k).frequency;
-        const long double length = static_cast<long double>(R) * sum.TermAt(k).amplitude;
-        v = v - SinExtended(frequency * x * DegToRad) * length;
+        const Extended frequency = sum.TermAt(k).frequency;
+        const Extended length = Extended(R) * Extended(sum.TermAt(k).amplitude);
+        v = static_cast<double>(v - SinExtended(frequency * Extended(x) * DegToRad) * length);
     }
     return v;
 }
@@ -215,9 +216,10 @@ TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
 long double ReferenceLastTipY(const PartialSum& sum, int cy, int R, double theta) {
     long double sum_ = 0;
     for (int k = sum.TermCount(); k >= 2; --k) {
-        sum_ += sum.TermAt(k).amplitude * sinl(sum.TermAt(k).frequency * theta * DegToRad);
+        sum_ += sum.TermAt(k).amplitude *
+                sinl(sum.TermAt(k).frequency * theta * test::ToLongDouble(DegToRad));
     }
-    sum_ += sinl(theta * DegToRad);
+    sum_ += sinl(theta * test::ToLongDouble(DegToRad));
     return cy - R * sum_;
 }
 
