@@ -204,8 +204,8 @@ void DrawRadius(PixelView target, const EllipseRows& ellipse, Direction directio
     // Doubled semi-axes through the outermost pixel centres.
     const Extended ax = Extended(ellipse.Width() - 1);
     const Extended ay = Extended(ellipse.Height() - 1);
-    const Extended dx = Extended(direction.x);
-    const Extended dy = Extended(direction.y);
+    const Extended dx = Extended(static_cast<long long>(direction.x));
+    const Extended dy = Extended(static_cast<long long>(direction.y));
     Extended reach = 0;  // a flat ellipse meets an oblique ray at its centre
     if ((ax > 0 || dx == 0) && (ay > 0 || dy == 0)) {
         const Extended qx = ax > 0 ? dx / ax : Extended(0);
