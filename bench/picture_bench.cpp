@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "basics.h"
 #include "partial_sum.h"
@@ -85,12 +86,14 @@ void BM_NaiveFloor(benchmark::State& state) {
     for (auto _ : state) {
         DrawingSurface picture(kWidth, kHeight);
         screen.Draw(0, 0, picture);
+        // The floor is the platform's long double, whatever Extended is.
+        constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180;
         long double sum = 0;
         for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
             const double x = j / static_cast<long double>(g.scale);
             for (int k = 1; k <= kTermCountRange.maximum; ++k) {
                 const double frequency = 2 * k - 1;  // type 1
-                sum += sinl(frequency * x * DegToRad);
+                sum += sinl(frequency * x * kDegToRad);
             }
         }
         benchmark::DoNotOptimize(sum);
