@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "basics.h"
-#include "phasor_chain.h"
+#include "partial_sum.h"
 #include "plot_geometry.h"
 #include "scene.h"
-#include "term_table.h"
 
 namespace wavemix {
 namespace {
@@ -67,12 +67,12 @@ void BM_CurveWorst(benchmark::State& state) {
     const PlotSettings s = WorstSettings();
     const PlotGeometry g = WorstGeometry();
     for (auto _ : state) {
-        TermTable table;
-        FillTermTable(s.functionType, s.termCount, table);
-        ComputeTips(s.angle, g.cx, g.cy, s.radius, s.termCount, table);
-        const SumCurve curve(g.scale, g.cy, s.radius, s.termCount, table);
+        const PartialSum sum(s.functionType, s.termCount, PointerFrame(g));
+        benchmark::DoNotOptimize(sum.TipsAt(s.angle));
         int rows = 0;
-        for (int j = 1; j <= g.lastColumn - g.x0; ++j) rows += RoundHalfEven(curve.ValueAt(j));
+        for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+            rows += RoundHalfEven(sum.ValueAt(ColumnDegrees(g, j)));
+        }
         benchmark::DoNotOptimize(rows);
     }
 }
@@ -86,12 +86,14 @@ void BM_NaiveFloor(benchmark::State& state) {
     for (auto _ : state) {
         DrawingSurface picture(kWidth, kHeight);
         screen.Draw(0, 0, picture);
+        // The floor is the platform's long double, whatever Extended is.
+        constexpr long double kDegToRad = std::numbers::pi_v<long double> / 180;
         long double sum = 0;
         for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
             const double x = j / static_cast<long double>(g.scale);
             for (int k = 1; k <= kTermCountRange.maximum; ++k) {
                 const double frequency = 2 * k - 1;  // type 1
-                sum += sinl(frequency * x * DegToRad);
+                sum += sinl(frequency * x * kDegToRad);
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -8,6 +8,7 @@
 #include "animation_frames.h"
 #include "byte_sink.h"
 #include "ffmpeg_video.h"
+#include "plot_geometry.h"
 #include "plot_settings.h"
 
 namespace wavemix {

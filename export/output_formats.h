@@ -10,6 +10,7 @@
 
 #include "animation_export.h"
 #include "byte_sink.h"
+#include "plot_geometry.h"
 #include "plot_settings.h"
 #include "vector_export.h"
 

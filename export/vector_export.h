@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "byte_sink.h"
-#include "plot_settings.h"
+#include "plot_geometry.h"
 
 namespace wavemix {
 

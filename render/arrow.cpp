@@ -1,17 +1,16 @@
 #include "arrow.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "basics.h"
+#include "extended_trig.h"
 
 namespace wavemix {
 namespace {
 
 // Length of each side of the head in pixels, and its angle to the shaft.
-constexpr long double kHeadSide = 18;
-constexpr long double kHeadAngle = 0.24L;
+constexpr Extended kHeadSide = 18;
+constexpr Extended kHeadAngle = ExtendedFromBits(0xf5c28f5c28f5c28f, -66);  // 0.24
 
 }  // namespace
 
@@ -29,17 +28,17 @@ void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
     double theta;
     if (dxShaft != 0) {
         theta = static_cast<double>(
-            std::numbers::pi_v<long double> -
-            std::atan(static_cast<long double>(dyShaft) / static_cast<long double>(dxShaft)));
+            kPi - AtanExtended(Extended(dyShaft) / Extended(dxShaft)));
     } else {
-        theta = dyShaft > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+        // pi/2 as a double.
+        theta = dyShaft > 0 ? 0x1.921fb54442d18p0 : -0x1.921fb54442d18p0;
     }
 
     std::array<Point, 3> head;
-    const long double sides[2] = {theta - kHeadAngle, theta + kHeadAngle};
+    const Extended sides[2] = {Extended(theta) - kHeadAngle, Extended(theta) + kHeadAngle};
     for (int side = 0; side < 2; ++side) {
-        long long dx = RoundHalfEven(kHeadSide * std::cos(sides[side]));
-        long long dy = RoundHalfEven(kHeadSide * std::sin(sides[side]));
+        long long dx = RoundHalfEven(kHeadSide * CosExtended(sides[side]));
+        long long dy = RoundHalfEven(kHeadSide * SinExtended(sides[side]));
         if (x1 > x2) {
             dx = -dx;
             dy = -dy;

@@ -1,9 +1,9 @@
 // Ellipses and sectors, one row at a time.
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+
+#include "extended.h"
 
 #include "raster.h"
 #include "raster_internal.h"
@@ -21,16 +21,12 @@ using raster_detail::Span;
 using raster_detail::Wide;
 
 // floor(x) for 0 <= x < 2^62. A cast or std::floor switches the x87 control
-// word twice, which costs more than the rest of a row. Adding 1.5 * 2^63 leaves
-// no fraction bits, so the sum's low significand bits hold x rounded to the
-// nearest whole number, one too large when it was rounded up.
-long long FloorOfNonNegative(long double x) {
-    assert(x >= 0 && x < 0x1p62L);
-    const long double shifted = x + 0x1.8p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    const long long nearest = static_cast<long long>(significand - 0xC000000000000000u);
-    return nearest > x ? nearest - 1 : nearest;
+// word twice, which costs more than the rest of a row; the nearest whole
+// number is one too large when it was rounded up.
+long long FloorOfNonNegative(Extended x) {
+    assert(x >= 0 && x < Extended(0x1p62));
+    const long long nearest = NearestInteger(x);
+    return Extended(nearest) > x ? nearest - 1 : nearest;
 }
 
 // The pixels of the ellipse inscribed in a box of w by h pixels (both at
@@ -69,10 +65,9 @@ class EllipseRows {
             // Largest |u| with u² h² <= w² (h² - v²). Extended precision is
             // exact for the sizes of a picture; beyond them the result is
             // still the same for mirrored rows and columns.
-            const long double reach = static_cast<long double>(width_) *
-                                      std::sqrt(static_cast<long double>(height_ - v) *
-                                                static_cast<long double>(height_ + v)) /
-                                      static_cast<long double>(height_);
+            const Extended reach =
+                Extended(width_) * Sqrt(Extended(height_ - v) * Extended(height_ + v)) /
+                Extended(height_);
             u = std::min(FloorOfNonNegative(reach), width_ - 1);
             // u has the parity of w - 1; the middle column(s) always belong.
             if ((u - (width_ - 1)) % 2 != 0) --u;
@@ -207,27 +202,27 @@ void DrawRadius(PixelView target, const EllipseRows& ellipse, Direction directio
     const Point centre{static_cast<int>(FloorDiv(cx + (direction.x > 0 ? 1 : 0), 2)),
                        static_cast<int>(FloorDiv(cy + (direction.y > 0 ? 1 : 0), 2))};
     // Doubled semi-axes through the outermost pixel centres.
-    const long double ax = static_cast<long double>(ellipse.Width() - 1);
-    const long double ay = static_cast<long double>(ellipse.Height() - 1);
-    const long double dx = static_cast<long double>(direction.x);
-    const long double dy = static_cast<long double>(direction.y);
-    long double reach = 0;  // a flat ellipse meets an oblique ray at its centre
+    const Extended ax = Extended(ellipse.Width() - 1);
+    const Extended ay = Extended(ellipse.Height() - 1);
+    const Extended dx = Extended(static_cast<long long>(direction.x));
+    const Extended dy = Extended(static_cast<long long>(direction.y));
+    Extended reach = 0;  // a flat ellipse meets an oblique ray at its centre
     if ((ax > 0 || dx == 0) && (ay > 0 || dy == 0)) {
-        const long double qx = ax > 0 ? dx / ax : 0;
-        const long double qy = ay > 0 ? dy / ay : 0;
-        reach = 1 / std::sqrt(qx * qx + qy * qy);
+        const Extended qx = ax > 0 ? dx / ax : Extended(0);
+        const Extended qy = ay > 0 ? dy / ay : Extended(0);
+        reach = Extended(1) / Sqrt(qx * qx + qy * qy);
     }
-    const long double meetX = (cx + reach * dx) / 2;
-    const long double meetY = (cy + reach * dy) / 2;
-    long long endX = std::llround(meetX);
-    long long endY = std::llround(meetY);
+    const Extended meetX = (Extended(cx) + reach * dx) / Extended(2);
+    const Extended meetY = (Extended(cy) + reach * dy) / Extended(2);
+    long long endX = RoundHalfAwayFromZero(meetX);
+    long long endY = RoundHalfAwayFromZero(meetY);
     const Span row = ellipse.Row(endY);
     if (endX < row.first || endX > row.last) {
-        endX = dx > 0   ? std::llround(std::floor(meetX))
-               : dx < 0 ? std::llround(std::ceil(meetX))
+        endX = dx > 0   ? NearestInteger(Floor(meetX))
+               : dx < 0 ? NearestInteger(Ceil(meetX))
                         : centre.x;
-        endY = dy > 0   ? std::llround(std::floor(meetY))
-               : dy < 0 ? std::llround(std::ceil(meetY))
+        endY = dy > 0   ? NearestInteger(Floor(meetY))
+               : dy < 0 ? NearestInteger(Ceil(meetY))
                         : centre.y;
     }
     const Point end{static_cast<int>(std::clamp(endX, ellipse.Left(), ellipse.Right())),

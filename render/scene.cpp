@@ -3,9 +3,8 @@
 #include <cassert>
 
 #include "axes.h"
-#include "phasor_chain.h"
+#include "partial_sum.h"
 #include "plot_geometry.h"
-#include "term_table.h"
 
 namespace wavemix {
 namespace {
@@ -15,28 +14,29 @@ constexpr Color kPaleYellow = 0xA0FFFF;
 // The wedge's radius, whatever R is; R >= 40 keeps it inside the first circle.
 constexpr int kWedgeRadius = 30;
 
-// Everything a step needs besides the surface: the layout, the settings and
-// the one term table of this picture.
+// Everything a step needs besides the surface: the layout, the settings, the
+// partial sum in pixels and its tips at the current angle.
 struct Scene {
     const PlotGeometry& geometry;
     const PlotSettings& settings;
-    TermTable& table;
+    const PartialSum& sum;
+    const PointerTips& tips;
 };
 
-int TipPixelX(const TermTable& table, int k) {
-    return RoundHalfEven(table.TipX[k]);
+int TipPixelX(const Scene& scene, int k) {
+    return RoundHalfEven(scene.tips[k - 1].x);
 }
-int TipPixelY(const TermTable& table, int k) {
-    return RoundHalfEven(table.TipY[k]);
+int TipPixelY(const Scene& scene, int k) {
+    return RoundHalfEven(scene.tips[k - 1].y);
 }
 
 // A dot nine pixels across about tip k. Each corner is rounded from its own
 // real value, so a tip on an exact half gives a box of 8 or 10 pixels.
-void DrawTipDot(DrawingSurface& surface, const TermTable& table, int k) {
-    const long double x = table.TipX[k];
-    const long double y = table.TipY[k];
-    surface.Ellipse(RoundHalfEven(x - 4), RoundHalfEven(y - 4), RoundHalfEven(x + 5),
-                    RoundHalfEven(y + 5));
+void DrawTipDot(DrawingSurface& surface, const Scene& scene, int k) {
+    const Extended x = scene.tips[k - 1].x;
+    const Extended y = scene.tips[k - 1].y;
+    surface.Ellipse(RoundHalfEven(x - Extended(4)), RoundHalfEven(y - Extended(4)),
+                    RoundHalfEven(x + Extended(5)), RoundHalfEven(y + Extended(5)));
 }
 
 // The brush turns pale yellow whatever the angle; only a positive angle
@@ -46,8 +46,8 @@ void DrawAngleWedge(DrawingSurface& surface, const Scene& scene) {
     surface.SetBrushColor(kPaleYellow);
     if (scene.settings.angle > 0) {
         surface.Pie(g.cx - kWedgeRadius, g.cy - kWedgeRadius, g.cx + kWedgeRadius + 1,
-                    g.cy + kWedgeRadius + 1, g.cx + g.R, g.cy, TipPixelX(scene.table, 1),
-                    TipPixelY(scene.table, 1));
+                    g.cy + kWedgeRadius + 1, g.cx + g.R, g.cy, TipPixelX(scene, 1),
+                    TipPixelY(scene, 1));
     }
 }
 
@@ -56,16 +56,15 @@ void DrawAngleWedge(DrawingSurface& surface, const Scene& scene) {
 // arrives with its corners swapped; it is still centred on tip k - 1.
 void DrawCircles(DrawingSurface& surface, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
-    const TermTable& table = scene.table;
     surface.SetBrushStyle(BrushStyle::bsClear);
     surface.SetPenColor(clBlue);
     surface.Ellipse(g.cx - g.R, g.cy - g.R, g.cx + g.R + 1, g.cy + g.R + 1);
     for (int k = 2; k <= scene.settings.termCount; ++k) {
-        const long double r = static_cast<long double>(g.R) * table.Amplitude[k];
-        const long double x = table.TipX[k - 1];
-        const long double y = table.TipY[k - 1];
-        surface.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r), RoundHalfEven(x + r + 1),
-                        RoundHalfEven(y + r + 1));
+        const Extended r = Extended(g.R) * Extended(scene.sum.TermAt(k).amplitude);
+        const Extended x = scene.tips[k - 2].x;
+        const Extended y = scene.tips[k - 2].y;
+        surface.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r),
+                        RoundHalfEven(x + r + Extended(1)), RoundHalfEven(y + r + Extended(1)));
     }
 }
 
@@ -75,50 +74,41 @@ void DrawFirstPointer(DrawingSurface& surface, const Scene& scene) {
     surface.SetPenColor(clBlack);
     surface.SetBrushColor(clYellow);
     surface.MoveTo(g.cx, g.cy);
-    surface.LineTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
-    DrawTipDot(surface, scene.table, 1);
-}
-
-// The graph's column of the current angle, counted from x0. The product is
-// formed in extended precision and rounded once: at 5 degrees and R = 70 it
-// is 4.5000000000000001, which must give 5, not the 4 of a double product.
-int AngleColumns(const Scene& scene) {
-    return RoundHalfEven(static_cast<long double>(scene.settings.angle) * scene.geometry.scale);
+    surface.LineTo(TipPixelX(scene, 1), TipPixelY(scene, 1));
+    DrawTipDot(surface, scene, 1);
 }
 
 // One vertex per pixel column from the origin (where every sine is 0) to the
 // current angle, or to the x arrow's tip when the whole curve is shown.
 void DrawSumCurve(DrawingSurface& surface, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
-    const SumCurve curve(g.scale, g.cy, g.R, scene.settings.termCount, scene.table);
     surface.SetPenColor(clBlue);
     surface.MoveTo(g.x0, g.cy);
-    const int columns = scene.settings.showCurve ? g.lastColumn - g.x0 : AngleColumns(scene);
+    const int columns =
+        scene.settings.showCurve ? g.lastColumn - g.x0 : AngleColumns(g, scene.settings.angle);
     for (int j = 1; j <= columns; ++j) {
-        surface.LineTo(g.x0 + j, RoundHalfEven(curve.ValueAt(j)));
+        surface.LineTo(g.x0 + j, RoundHalfEven(scene.sum.ValueAt(ColumnDegrees(g, j))));
     }
 }
 
 // Pointers 2..n as one polyline from tip 1; pointer 1 was drawn before the curve.
 void DrawPointerChain(DrawingSurface& surface, const Scene& scene) {
     surface.SetPenColor(clBlack);
-    surface.MoveTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
+    surface.MoveTo(TipPixelX(scene, 1), TipPixelY(scene, 1));
     for (int k = 2; k <= scene.settings.termCount; ++k) {
-        surface.LineTo(TipPixelX(scene.table, k), TipPixelY(scene.table, k));
+        surface.LineTo(TipPixelX(scene, k), TipPixelY(scene, k));
     }
 }
 
 // From the axis to tip n, across at its height to the graph's column of the
-// current angle, and back down to the axis. The column x0 + angle * scale is
-// formed in extended precision and rounded once.
+// current angle, and back down to the axis.
 void DrawProjectionLine(DrawingSurface& surface, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
     const int n = scene.settings.termCount;
     surface.SetPenColor(clRed);
-    const int xTheta =
-        RoundHalfEven(g.x0 + static_cast<long double>(scene.settings.angle) * g.scale);
-    const int xTip = TipPixelX(scene.table, n);
-    const int yTip = TipPixelY(scene.table, n);
+    const int xTheta = GraphColumn(g, scene.settings.angle);
+    const int xTip = TipPixelX(scene, n);
+    const int yTip = TipPixelY(scene, n);
     surface.MoveTo(xTip, g.cy);
     surface.LineTo(xTip, yTip);
     surface.LineTo(xTheta, yTip);
@@ -128,7 +118,7 @@ void DrawProjectionLine(DrawingSurface& surface, const Scene& scene) {
 // Black outlines; the brush is still solid yellow from pointer 1.
 void DrawRemainingDots(DrawingSurface& surface, const Scene& scene) {
     surface.SetPenColor(clBlack);
-    for (int k = 2; k <= scene.settings.termCount; ++k) DrawTipDot(surface, scene.table, k);
+    for (int k = 2; k <= scene.settings.termCount; ++k) DrawTipDot(surface, scene, k);
 }
 
 }  // namespace
@@ -144,15 +134,10 @@ void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
         ComputePlotGeometry(surface.Width(), surface.Height(), settings.radius);
     DrawAxes(surface, geometry);
 
-    // Deliberately not zero-initialised: each entry is written before it is read.
-    TermTable table;
-    const Scene scene{geometry, settings, table};
-    // Tip 1 needs no term entries, and the wedge needs tip 1.
-    ComputeFirstTip(settings.angle, geometry.cx, geometry.cy, geometry.R, table);
+    const PartialSum sum(settings.functionType, settings.termCount, PointerFrame(geometry));
+    const PointerTips tips = sum.TipsAt(settings.angle);
+    const Scene scene{geometry, settings, sum, tips};
     DrawAngleWedge(surface, scene);
-    FillTermTable(settings.functionType, settings.termCount, table);
-    ComputeRemainingTips(settings.angle, geometry.R, settings.termCount, table);
-
     DrawCircles(surface, scene);
     DrawFirstPointer(surface, scene);
     DrawSumCurve(surface, scene);

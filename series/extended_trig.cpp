@@ -1,24 +1,20 @@
 #include "extended_trig.h"
 
-#include <cmath>
-
 #include "extended_trig_kernel.h"
 
 namespace wavemix {
 
 using trig_detail::CosKernel;
-using trig_detail::kReductionLimit;
-using trig_detail::Reduce;
 using trig_detail::Reduced;
 using trig_detail::SinKernel;
 
-long double SinExtended(long double x) {
+Extended SinExtended(Extended x) {
     return trig_detail::SinInline(x);
 }
 
-long double CosExtended(long double x) {
-    if (!(std::fabs(x) < kReductionLimit)) return cosl(x);
-    const Reduced a = Reduce(x);
+Extended CosExtended(Extended x) {
+    Reduced a;
+    if (!trig_detail::ReduceAny(x, a)) return trig_detail::DefaultNaN();
     switch (a.quadrant) {
         case 0:
             return CosKernel(a.r, a.tail);
@@ -29,6 +25,22 @@ long double CosExtended(long double x) {
         default:
             return SinKernel(a.r, a.tail);
     }
+}
+
+Extended AtanExtended(Extended t) {
+    if (IsNaN(t)) return t;
+    if (t < 0) return -AtanExtended(-t);
+    if (t > Extended(1)) return kPi / Extended(2) - AtanExtended(Extended(1) / t);
+    // atan t = 2 atan(t / (1 + sqrt(1 + t^2))); twice brings t below
+    // tan(pi/16) < 0.2, where 16 terms of the series reach past 2^-70.
+    Extended u = t;
+    for (int i = 0; i < 2; ++i) u = u / (Extended(1) + Sqrt(Extended(1) + u * u));
+    const Extended z = u * u;
+    Extended series = 0;
+    for (int n = 31; n >= 3; n -= 2) {
+        series = z * (Extended(n % 4 == 1 ? 1 : -1) / Extended(n) + series);
+    }
+    return Extended(4) * (u + u * series);
 }
 
 }  // namespace wavemix

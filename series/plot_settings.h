@@ -1,6 +1,6 @@
 // The settings that one picture is painted from, with the range and start
-// value of each, and the size of the window's plot area. The window, the
-// command-line tool, the benchmarks and the tests all take these facts here.
+// value of each. The window, the command-line tool, the benchmarks and the
+// tests all take these facts here.
 #pragma once
 
 #include <optional>
@@ -30,16 +30,6 @@ inline constexpr SettingRange kTermCountRange{2, 16, 2};
 inline constexpr SettingRange kRadiusRange{40, 100, 70};  // pixels
 inline constexpr SettingRange kFunctionTypeRange{0, kSeriesCount - 1, 2};
 inline constexpr bool kShowCurveAtStart = false;
-
-// The window's plot area in pixels.
-inline constexpr int kPlotWidth = 1008;
-inline constexpr int kPlotHeight = 564;
-
-// Each panel's picture on the convergence worksheet, in pixels: wider than
-// the plot area and with the smallest radius, so that the graph fills a panel.
-inline constexpr int kSheetPictureWidth = 620;
-inline constexpr int kSheetPictureHeight = 200;
-inline constexpr int kSheetRadius = kRadiusRange.minimum;
 
 // Default-constructed, it holds the window's start settings.
 struct PlotSettings {

@@ -9,7 +9,7 @@ void FillTermTable(FunctionType type, int n, TermTable& table) {
         const TermRule rule = series.termRule(k);
         table.Frequency[k] = rule.frequency;
         // The reciprocal is formed in extended precision and rounded once.
-        table.Amplitude[k] = 1.0L / static_cast<long double>(rule.divisor);
+        table.Amplitude[k] = static_cast<double>(Extended(1) / Extended(rule.divisor));
         if (rule.negative) table.Amplitude[k] = -table.Amplitude[k];
     }
 }

@@ -1,4 +1,4 @@
-// The per-picture table of term amplitudes, frequencies and pointer tips.
+// The table of term amplitudes and frequencies of one partial sum.
 #pragma once
 
 #include <array>
@@ -35,8 +35,6 @@ inline constexpr int kTermTableSize = 20;
 struct TermTable {
     OneBasedArray<kTermTableSize> Amplitude;
     OneBasedArray<kTermTableSize> Frequency;
-    OneBasedArray<kTermTableSize> TipY;
-    OneBasedArray<kTermTableSize> TipX;
 };
 
 // Writes Frequency[k] and Amplitude[k] for k = 2..n by the rule of `type`.

@@ -7,6 +7,7 @@
 
 #include "animation_frames.h"
 #include "output_formats.h"
+#include "plot_geometry.h"
 #include "plot_settings.h"
 
 namespace wavemix {

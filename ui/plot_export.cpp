@@ -12,6 +12,7 @@
 
 #include "animation_export.h"
 #include "output_messages.h"
+#include "plot_geometry.h"
 #include "scene.h"
 #include "wavemix_application.h"
 

@@ -48,8 +48,17 @@ OperationTrace DegreeScale(const OperationTrace& trace) {
 
 struct GeometryCase {
     int width, height, radius;
-    PlotGeometry want;
+    struct {
+        int width, height, R, cy, cx, x0, lastColumn;
+        double scale;
+    } want;
 };
+
+// Everything else takes the plot sizes from here, so this is where they are pinned.
+TEST(ComputePlotGeometryTest, PlotSizes) {
+    EXPECT_EQ(kPlotWidth, 1008);
+    EXPECT_EQ(kPlotHeight, 564);
+}
 
 TEST(ComputePlotGeometryTest, Fields) {
     const GeometryCase cases[] = {

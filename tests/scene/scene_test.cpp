@@ -334,7 +334,7 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
                 // meets tip n's row: both come from the same sum.
                 const int column = xTheta - x0;
                 if (column >= 1 && column <= static_cast<int>(calls.curve.size()) &&
-                    static_cast<double>(column / static_cast<long double>(scale)) == angle) {
+                    static_cast<double>(Extended(column) / Extended(scale)) == angle) {
                     ++exactColumnChecks;
                     EXPECT_EQ(calls.curve[column - 1].y, projection[1].y)
                         << "curve row at the angle's column";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawing_surface.h"
-#include "plot_settings.h"
+#include "plot_geometry.h"
 
 namespace wavemix::scene_calls {
 

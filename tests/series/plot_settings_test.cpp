@@ -6,8 +6,8 @@ namespace wavemix {
 namespace {
 
 // Everything else takes these facts from their one home, so this is where
-// they are pinned: the window's ranges, start values and plot area.
-TEST(PlotSettingsTest, RangesStartValuesAndPlotSize) {
+// they are pinned: the window's ranges and start values.
+TEST(PlotSettingsTest, RangesAndStartValues) {
     const struct {
         const char* name;
         SettingRange got;
@@ -24,8 +24,6 @@ TEST(PlotSettingsTest, RangesStartValuesAndPlotSize) {
         EXPECT_EQ(r.got.start, r.want.start) << r.name;
     }
     EXPECT_FALSE(kShowCurveAtStart);
-    EXPECT_EQ(kPlotWidth, 1008);
-    EXPECT_EQ(kPlotHeight, 564);
 }
 
 TEST(PlotSettingsTest, DefaultSettingsAreTheStartValues) {

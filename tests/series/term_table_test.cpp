@@ -16,8 +16,6 @@ TermTable MarkedTable() {
     for (int k = 1; k <= kTermTableSize; ++k) {
         table.Amplitude[k] = kUntouched;
         table.Frequency[k] = kUntouched;
-        table.TipY[k] = kUntouched;
-        table.TipX[k] = kUntouched;
     }
     return table;
 }
@@ -114,8 +112,6 @@ TEST(FillTermTableTest, WritesOnlyEntriesTwoToN) {
             const bool written = k >= 2 && k <= c.lastWritten;
             EXPECT_EQ(table.Frequency[k] != kUntouched, written) << "Frequency[" << k << "]";
             EXPECT_EQ(table.Amplitude[k] != kUntouched, written) << "Amplitude[" << k << "]";
-            EXPECT_EQ(table.TipX[k], kUntouched);
-            EXPECT_EQ(table.TipY[k], kUntouched);
         }
     }
 }

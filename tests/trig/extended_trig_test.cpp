@@ -10,6 +10,7 @@
 #include <random>
 
 #include "basics.h"
+#include "extended_long_double.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
 
@@ -34,9 +35,10 @@ long double UlpError(long double got, long double want) {
 // failing ones, so that a fault does not flood the output.
 class UlpChecker {
   public:
-    void Check(long double x) {
-        Check("SinExtended", x, SinExtended(x), sinl(x));
-        Check("CosExtended", x, CosExtended(x), cosl(x));
+    void Check(Extended x) {
+        const long double lx = test::ToLongDouble(x);
+        Check("SinExtended", lx, test::ToLongDouble(SinExtended(x)), sinl(lx));
+        Check("CosExtended", lx, test::ToLongDouble(CosExtended(x)), cosl(lx));
     }
 
     long double WorstUlps() const { return worst_; }
@@ -65,9 +67,9 @@ class UlpChecker {
 };
 
 TEST(ExtendedTrigTest, ZeroGivesExactlyZeroAndOne) {
-    EXPECT_EQ(SinExtended(0.0L), 0.0L);
-    EXPECT_EQ(CosExtended(0.0L), 1.0L);
-    EXPECT_EQ(CosExtended(-0.0L), 1.0L);
+    EXPECT_EQ(test::ToLongDouble(SinExtended(Extended(0.0))), 0.0L);
+    EXPECT_EQ(test::ToLongDouble(CosExtended(Extended(0.0))), 1.0L);
+    EXPECT_EQ(test::ToLongDouble(CosExtended(Extended(-0.0))), 1.0L);
 }
 
 // Every pointer angle: (frequency * theta) * DegToRad for the frequencies of
@@ -77,7 +79,7 @@ TEST(ExtendedTrigTest, PointerAnglesMatchLibrary) {
     for (int frequency = 1; frequency <= 31; ++frequency) {
         for (int degrees = 0; degrees <= 720; ++degrees) {
             const double theta = degrees;
-            checker.Check(static_cast<long double>(frequency) * theta * DegToRad);
+            checker.Check(Extended(frequency) * Extended(theta) * DegToRad);
         }
     }
     std::printf("pointer angles: %ld values, worst %.3f ulp\n", checker.count(),
@@ -92,9 +94,9 @@ TEST(ExtendedTrigTest, CurveColumnAnglesMatchLibrary) {
     for (int radius = kRadiusRange.minimum; radius <= kRadiusRange.maximum; ++radius) {
         const PlotGeometry g = ComputePlotGeometry(kPlotWidth, kPlotHeight, radius);
         for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
-            const double x = j / static_cast<long double>(g.scale);
+            const double x = static_cast<double>(Extended(j) / Extended(g.scale));
             for (int frequency = 1; frequency <= 31; ++frequency) {
-                checker.Check(static_cast<long double>(frequency) * x * DegToRad);
+                checker.Check(Extended(frequency) * Extended(x) * DegToRad);
             }
         }
     }
@@ -119,8 +121,8 @@ TEST(ExtendedTrigTest, RandomArgumentsMatchLibrary) {
     std::uniform_real_distribution<long double> small(-1e-3L, 1e-3L);
     UlpChecker checker;
     for (int i = 0; i < 200000; ++i) {
-        checker.Check(wide(engine));
-        checker.Check(small(engine));
+        checker.Check(test::FromLongDouble(wide(engine)));
+        checker.Check(test::FromLongDouble(small(engine)));
     }
     std::printf("random: %ld values, worst %.3f ulp\n", checker.count(),
                 static_cast<double>(checker.WorstUlps()));
@@ -135,24 +137,32 @@ TEST(ExtendedTrigTest, NearMultiplesOfHalfPi) {
         const long double nearest = k * halfPi;
         long double x = nearest;
         for (int step = 0; step < 8; ++step) {
-            checker.Check(x);
-            checker.Check(-x);
+            checker.Check(test::FromLongDouble(x));
+            checker.Check(test::FromLongDouble(-x));
             x = std::nextafter(x, std::numeric_limits<long double>::infinity());
         }
     }
     std::printf("near k*pi/2: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
 }
 
-// Arguments beyond the short reduction's range fall back to the library.
+// A narrow plot of the tool stretches the curve's angles to a few thousand
+// radians: a second split of pi/2 serves them to 2^24, as exactly as the
+// first. Beyond, and for infinities and NaNs, both give the x87's default
+// NaN, whichever Extended type computes them.
 TEST(ExtendedTrigTest, LargeAndSpecialArguments) {
-    const struct { long double x; } cases[] = {{2048.0L}, {1e6L}, {-1e6L}, {1e18L}, {0x1p70L}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(c.x));
-        EXPECT_EQ(SinExtended(c.x), sinl(c.x));
-        EXPECT_EQ(CosExtended(c.x), cosl(c.x));
+    UlpChecker checker;
+    for (double x : {2048.0, 2048.5, 4285.0, 1e6, -1e6, 0x1p24 - 1}) checker.Check(x);
+    std::printf("wide reduction: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
+    const double beyond[] = {0x1p24, -0x1p24, 1e18, 0x1p70, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double x : beyond) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        for (Extended y : {SinExtended(x), CosExtended(x)}) {
+            EXPECT_TRUE(IsNaN(y));
+            EXPECT_EQ(SignificandBits(y), 0xC000000000000000u);
+            EXPECT_TRUE(std::signbit(test::ToLongDouble(y)));
+        }
     }
-    EXPECT_TRUE(std::isnan(SinExtended(std::numeric_limits<long double>::quiet_NaN())));
-    EXPECT_TRUE(std::isnan(CosExtended(std::numeric_limits<long double>::infinity())));
 }
 
 }  // namespace

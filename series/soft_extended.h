@@ -1,0 +1,409 @@
+// The x87's 80-bit extended format in software: a sign, a 15-bit exponent
+// and a 64-bit significand with an explicit integer bit, and the x87's
+// results at 64-bit precision with round to nearest even. Every operation
+// forms its result exactly in wide integers and hands it to RoundPack, the one
+// place where a result is rounded.
+//
+// Specials behave as on the x87: signed zeros, subnormals, infinities, NaNs
+// (an invalid operation gives the x87's default NaN, negative and quiet; a NaN
+// operand comes back quiet, of two the one with the larger significand).
+// Encodings that the x87 never produces (unnormals, pseudo-NaNs) are not
+// given a meaning.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace wavemix {
+
+class SoftExtended {
+  public:
+    constexpr SoftExtended() = default;  // +0
+    constexpr SoftExtended(int value) : SoftExtended(FromInteger(value)) {}
+    constexpr SoftExtended(long long value) : SoftExtended(FromInteger(value)) {}
+    constexpr SoftExtended(double value) : SoftExtended(FromDouble(value)) {}
+
+    // The number with these fields: bit 15 of signExponent is the sign.
+    static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+        SoftExtended x;
+        x.signExponent_ = signExponent;
+        x.significand_ = significand;
+        return x;
+    }
+    constexpr std::uint16_t SignExponent() const { return signExponent_; }
+    constexpr std::uint64_t Significand() const { return significand_; }
+
+    explicit constexpr operator double() const;
+
+    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend constexpr SoftExtended operator-(SoftExtended a) {
+        return FromBits(a.signExponent_ ^ 0x8000, a.significand_);
+    }
+    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+    SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+    friend constexpr bool operator==(SoftExtended a, SoftExtended b);
+    friend constexpr bool operator<(SoftExtended a, SoftExtended b);
+    friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
+    friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
+    friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+
+    constexpr bool IsNaN() const { return Exponent() == kMaxExponent && (significand_ << 1) != 0; }
+    constexpr bool IsInfinity() const {
+        return Exponent() == kMaxExponent && (significand_ << 1) == 0;
+    }
+    constexpr bool IsZero() const { return significand_ == 0 && Exponent() == 0; }
+    constexpr bool Negative() const { return (signExponent_ & 0x8000) != 0; }
+    constexpr int Exponent() const { return signExponent_ & kMaxExponent; }
+
+    static constexpr int kBias = 16383;
+    static constexpr int kMaxExponent = 0x7FFF;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+    // A finite nonzero value as sign * significand * 2^(exponent - kBias - 63)
+    // with the integer bit set: subnormals are normalised, their exponent
+    // going to zero or below.
+    struct Unpacked {
+        bool negative;
+        int exponent;
+        std::uint64_t significand;
+    };
+    constexpr Unpacked Unpack() const {
+        const int e = Exponent();
+        if (e != 0) return {Negative(), e, significand_};
+        const int shift = std::countl_zero(significand_);
+        return {Negative(), 1 - shift, significand_ << shift};
+    }
+
+    // The one rounding: the value significand.extra * 2^(exponent - kBias - 63),
+    // with significand's integer bit set (or both zero), rounded to nearest
+    // even into the format. `extra` holds the bits below the significand; a
+    // caller that dropped nonzero bits below it sets its lowest bit.
+    static constexpr SoftExtended RoundPack(bool negative, int exponent, std::uint64_t significand,
+                                            std::uint64_t extra);
+
+    // The x87's default NaN, the result of an invalid operation.
+    static constexpr SoftExtended DefaultNaN() { return FromBits(0xFFFF, 0xC000000000000000u); }
+    static constexpr SoftExtended Infinity(bool negative) {
+        return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | kMaxExponent),
+                        kIntegerBit);
+    }
+    static constexpr SoftExtended Zero(bool negative) {
+        return FromBits(negative ? 0x8000 : 0, 0);
+    }
+
+  private:
+    static constexpr SoftExtended FromInteger(long long value);
+    static constexpr SoftExtended FromDouble(double value);
+
+    std::uint64_t significand_ = 0;
+    std::uint16_t signExponent_ = 0;
+};
+
+namespace soft_detail {
+
+using U128 = unsigned __int128;
+
+constexpr std::uint64_t High(U128 v) {
+    return static_cast<std::uint64_t>(v >> 64);
+}
+constexpr std::uint64_t Low(U128 v) {
+    return static_cast<std::uint64_t>(v);
+}
+
+// v >> shift, with every bit shifted out folded into the lowest bit.
+constexpr U128 ShiftRightJam(U128 v, int shift) {
+    if (shift == 0) return v;
+    if (shift >= 128) return v != 0;
+    return (v >> shift) | ((v << (128 - shift)) != 0);
+}
+
+constexpr int CountLeadingZeros(U128 v) {
+    const std::uint64_t high = High(v);
+    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(Low(v));
+}
+
+// The quiet form of a NaN operand. Of two NaNs the x87 takes a quiet one
+// before a signalling one, and else the larger significand.
+constexpr SoftExtended QuietNaN(SoftExtended a, SoftExtended b) {
+    constexpr std::uint64_t kQuiet = std::uint64_t{1} << 62;
+    SoftExtended pick = a;
+    if (a.IsNaN() && b.IsNaN()) {
+        const bool quietA = (a.Significand() & kQuiet) != 0;
+        const bool quietB = (b.Significand() & kQuiet) != 0;
+        if (quietA != quietB) {
+            pick = quietA ? a : b;
+        } else {
+            pick = b.Significand() > a.Significand() ? b : a;
+        }
+    } else if (b.IsNaN()) {
+        pick = b;
+    }
+    return SoftExtended::FromBits(pick.SignExponent(), pick.Significand() | kQuiet);
+}
+
+constexpr SoftExtended AddMagnitudes(bool negative, SoftExtended::Unpacked a,
+                                     SoftExtended::Unpacked b) {
+    if (a.exponent < b.exponent) std::swap(a, b);
+    const U128 va = static_cast<U128>(a.significand) << 64;
+    const U128 vb = ShiftRightJam(static_cast<U128>(b.significand) << 64, a.exponent - b.exponent);
+    U128 sum = va + vb;
+    int exponent = a.exponent;
+    if (sum < va) {  // carried out of the top
+        sum = (sum >> 1) | (sum & 1) | (static_cast<U128>(1) << 127);
+        ++exponent;
+    }
+    return SoftExtended::RoundPack(negative, exponent, High(sum), Low(sum));
+}
+
+constexpr SoftExtended SubtractMagnitudes(bool negative, SoftExtended::Unpacked a,
+                                          SoftExtended::Unpacked b) {
+    if (a.exponent < b.exponent ||
+        (a.exponent == b.exponent && a.significand < b.significand)) {
+        std::swap(a, b);
+        negative = !negative;
+    }
+    if (a.exponent == b.exponent && a.significand == b.significand) {
+        return SoftExtended::Zero(false);  // x - x is +0 when rounding to nearest
+    }
+    const U128 va = static_cast<U128>(a.significand) << 64;
+    const U128 vb = ShiftRightJam(static_cast<U128>(b.significand) << 64, a.exponent - b.exponent);
+    U128 difference = va - vb;
+    const int shift = CountLeadingZeros(difference);
+    difference <<= shift;
+    return SoftExtended::RoundPack(negative, a.exponent - shift, High(difference),
+                                   Low(difference));
+}
+
+constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return QuietNaN(a, b);
+    if (a.IsInfinity()) {
+        if (b.IsInfinity() && a.Negative() != b.Negative()) return SoftExtended::DefaultNaN();
+        return a;
+    }
+    if (b.IsInfinity()) return b;
+    if (a.IsZero()) return b.IsZero() ? SoftExtended::Zero(a.Negative() && b.Negative()) : b;
+    if (b.IsZero()) return a;
+    const SoftExtended::Unpacked ua = a.Unpack();
+    const SoftExtended::Unpacked ub = b.Unpack();
+    return ua.negative == ub.negative ? AddMagnitudes(ua.negative, ua, ub)
+                                      : SubtractMagnitudes(ua.negative, ua, ub);
+}
+
+}  // namespace soft_detail
+
+constexpr SoftExtended SoftExtended::RoundPack(bool negative, int exponent,
+                                               std::uint64_t significand, std::uint64_t extra) {
+    using soft_detail::U128;
+    if (significand == 0 && extra == 0) return Zero(negative);
+    if (exponent <= 0) {
+        const U128 shifted = soft_detail::ShiftRightJam(
+            (static_cast<U128>(significand) << 64) | extra, 1 - exponent);
+        significand = soft_detail::High(shifted);
+        extra = soft_detail::Low(shifted);
+        exponent = 0;
+    }
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (extra > kHalf || (extra == kHalf && (significand & 1) != 0)) {
+        ++significand;
+        if (significand == 0) {
+            significand = kIntegerBit;
+            ++exponent;
+        }
+    }
+    // A subnormal that rounded up to the integer bit is the smallest normal.
+    if (exponent == 0 && (significand & kIntegerBit) != 0) exponent = 1;
+    if (exponent >= kMaxExponent) return Infinity(negative);
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
+}
+
+constexpr SoftExtended SoftExtended::FromInteger(long long value) {
+    if (value == 0) return {};
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (kBias + 63 - shift)),
+                    magnitude << shift);
+}
+
+constexpr SoftExtended SoftExtended::FromDouble(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int e = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint16_t sign = negative ? 0x8000 : 0;
+    if (e == 0x7FF) {
+        if (fraction == 0) return Infinity(negative);
+        return FromBits(sign | kMaxExponent, 0xC000000000000000u | (fraction << 11));
+    }
+    if (e == 0) {
+        if (fraction == 0) return Zero(negative);
+        const int shift = std::countl_zero(fraction);
+        // fraction * 2^-1074 with the integer bit moved to the top.
+        return FromBits(static_cast<std::uint16_t>(sign | (kBias - 1011 - shift)),
+                        fraction << shift);
+    }
+    return FromBits(static_cast<std::uint16_t>(sign | (e - 1023 + kBias)),
+                    kIntegerBit | (fraction << 11));
+}
+
+constexpr SoftExtended::operator double() const {
+    const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
+    if (IsNaN()) {
+        return std::bit_cast<double>(sign | 0x7FF8000000000000u |
+                                     ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
+    }
+    if (IsInfinity()) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    if (significand_ == 0) return std::bit_cast<double>(sign);
+    const Unpacked u = Unpack();
+    // The double's biased exponent; below 1 the value is subnormal there.
+    int e = u.exponent - kBias + 1023;
+    const int shift = e >= 1 ? 11 : 11 + 1 - e;
+    if (shift >= 64 + 11) return std::bit_cast<double>(sign);  // far below half the least
+    const soft_detail::U128 wide =
+        soft_detail::ShiftRightJam(static_cast<soft_detail::U128>(u.significand) << 64, shift);
+    std::uint64_t kept = soft_detail::High(wide);
+    const std::uint64_t rest = soft_detail::Low(wide);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    if (e < 1) {
+        // A subnormal double; rounding up into the hidden bit gives the least normal.
+        return std::bit_cast<double>(sign | kept);
+    }
+    if (kept >> 53) {
+        kept >>= 1;
+        ++e;
+    }
+    if (e >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e) << 52) |
+                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+}
+
+constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return soft_detail::Add(a, b);
+}
+
+constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return soft_detail::QuietNaN(a, b);
+    return soft_detail::Add(a, -b);
+}
+
+constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return soft_detail::QuietNaN(a, b);
+    if (a.IsInfinity() || b.IsInfinity()) {
+        if (a.IsZero() || b.IsZero()) return SoftExtended::DefaultNaN();
+        return SoftExtended::Infinity(negative);
+    }
+    if (a.IsZero() || b.IsZero()) return SoftExtended::Zero(negative);
+    const SoftExtended::Unpacked ua = a.Unpack();
+    const SoftExtended::Unpacked ub = b.Unpack();
+    soft_detail::U128 product = static_cast<soft_detail::U128>(ua.significand) * ub.significand;
+    int exponent = ua.exponent + ub.exponent - SoftExtended::kBias + 1;
+    if (soft_detail::High(product) < SoftExtended::kIntegerBit) {
+        product <<= 1;
+        --exponent;
+    }
+    return SoftExtended::RoundPack(negative, exponent, soft_detail::High(product),
+                                   soft_detail::Low(product));
+}
+
+constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    using soft_detail::U128;
+    const bool negative = a.Negative() != b.Negative();
+    if (a.IsNaN() || b.IsNaN()) return soft_detail::QuietNaN(a, b);
+    if (a.IsInfinity()) {
+        return b.IsInfinity() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
+    }
+    if (b.IsInfinity()) return SoftExtended::Zero(negative);
+    if (b.IsZero()) {
+        return a.IsZero() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
+    }
+    if (a.IsZero()) return SoftExtended::Zero(negative);
+    const SoftExtended::Unpacked ua = a.Unpack();
+    const SoftExtended::Unpacked ub = b.Unpack();
+    int exponent = ua.exponent - ub.exponent + SoftExtended::kBias;
+    const U128 numerator = static_cast<U128>(ua.significand) << 64;
+    const U128 quotient = numerator / ub.significand;
+    const std::uint64_t remainder = static_cast<std::uint64_t>(numerator % ub.significand);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    std::uint64_t significand;
+    std::uint64_t extra;
+    if (soft_detail::High(quotient) != 0) {  // a's significand >= b's: 65 quotient bits
+        significand = static_cast<std::uint64_t>(quotient >> 1);
+        extra = ((static_cast<std::uint64_t>(quotient) & 1) << 63) | (remainder != 0);
+    } else {
+        significand = static_cast<std::uint64_t>(quotient);
+        --exponent;
+        const U128 twice = static_cast<U128>(remainder) << 1;
+        extra = remainder == 0        ? 0
+                : twice > ub.significand ? kHalf | 1
+                : twice == ub.significand ? kHalf
+                                          : 1;
+    }
+    return SoftExtended::RoundPack(negative, exponent, significand, extra);
+}
+
+constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return false;
+    if (a.IsZero() && b.IsZero()) return true;
+    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
+
+constexpr bool operator<(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return false;
+    if (a.IsZero() && b.IsZero()) return false;
+    if (a.Negative() != b.Negative()) return a.Negative();
+    // Same sign: the fields order the magnitudes.
+    const bool smallerMagnitude =
+        a.Exponent() != b.Exponent() ? a.Exponent() < b.Exponent() : a.Significand() < b.Significand();
+    const bool sameMagnitude = a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
+    if (sameMagnitude) return false;
+    return a.Negative() ? !smallerMagnitude : smallerMagnitude;
+}
+
+// The correctly rounded square root.
+SoftExtended Sqrt(SoftExtended x);
+
+// The largest whole number not above x, and the smallest not below it.
+constexpr SoftExtended Floor(SoftExtended x);
+constexpr SoftExtended Ceil(SoftExtended x);
+
+namespace soft_detail {
+
+// x with the fraction bits cleared (toward zero), and whether any were set.
+struct Truncated {
+    SoftExtended value;
+    bool inexact;
+};
+constexpr Truncated Truncate(SoftExtended x) {
+    if (x.IsNaN()) return {QuietNaN(x, x), false};
+    if (x.IsInfinity() || x.IsZero()) return {x, false};
+    const int unbiased = x.Exponent() - SoftExtended::kBias;
+    if (unbiased >= 63) return {x, false};
+    if (unbiased < 0) return {SoftExtended::Zero(x.Negative()), true};
+    const std::uint64_t fraction = ~std::uint64_t{0} >> (unbiased + 1);
+    return {SoftExtended::FromBits(x.SignExponent(), x.Significand() & ~fraction),
+            (x.Significand() & fraction) != 0};
+}
+
+}  // namespace soft_detail
+
+constexpr SoftExtended Floor(SoftExtended x) {
+    const soft_detail::Truncated t = soft_detail::Truncate(x);
+    return t.inexact && x.Negative() ? t.value - SoftExtended(1) : t.value;
+}
+
+constexpr SoftExtended Ceil(SoftExtended x) {
+    const soft_detail::Truncated t = soft_detail::Truncate(x);
+    return t.inexact && !x.Negative() ? t.value + SoftExtended(1) : t.value;
+}
+
+}  // namespace wavemix
