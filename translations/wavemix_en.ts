@@ -173,4 +173,26 @@
         <translation>Unknown error</translation>
     </message>
 </context>
+<context>
+    <name>wavemix::TonePlayer</name>
+    <message>
+        <source>Es gibt kein Audiogerät, auf dem der Ton spielen könnte.</source>
+        <translation>There is no sound device to play the tone on.</translation>
+    </message>
+    <message>
+        <source>Das Audiogerät „%1“ spielt den Ton nicht ab.</source>
+        <translation>The sound device “%1” does not play the tone.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe des Tons ist abgebrochen.</source>
+        <translation>The tone stopped playing.</translation>
+    </message>
+</context>
+<context>
+    <name>wavemix::ToneSwitch</name>
+    <message>
+        <source>Ton abspielen</source>
+        <translation>Play sound</translation>
+    </message>
+</context>
 </TS>

@@ -75,6 +75,11 @@ PlotExport::~PlotExport() {
     if (worker_.joinable()) worker_.join();
 }
 
+void PlotExport::AddEntry(QAction* action) {
+    menu_->addSeparator();
+    menu_->addAction(action);
+}
+
 void PlotExport::ShowMenu(const QPoint& globalPosition) {
     menu_->exec(globalPosition);
 }
