@@ -100,7 +100,14 @@ int LargestStep(const std::vector<std::int16_t>& samples, std::size_t from, std:
 TEST(ToneTest, ChangeOfSeriesFadesWithoutAStep) {
     const struct {
         ToneSeries from, to;
-    } changes[] = {{{6, 2}, {6, 16}}, {{0, 16}, {2, 2}}, {{1, 16}, {9, 3}}};
+    } changes[] = {
+        // Smooth waves that differ most where the change comes: only a fade
+        // keeps their step small.
+        {{2, 2}, {4, 2}},
+        {{9, 2}, {3, 2}},
+        // Steep edges, where a fade must not add to the steepest step.
+        {{6, 2}, {6, 16}},
+    };
     const std::size_t changeAt = 1234;  // mid-period, where the two waves differ most
     const std::size_t latency = kToneSampleRate / 20;
     for (const auto& change : changes) {
