@@ -6,6 +6,7 @@
 #include <string>
 
 #include "memory_sink.h"
+#include "plot_geometry.h"
 #include "vector_export.h"
 
 namespace wavemix {

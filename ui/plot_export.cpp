@@ -11,6 +11,7 @@
 
 #include "animation_export.h"
 #include "output_target.h"
+#include "plot_geometry.h"
 #include "png_encoder.h"
 #include "scene.h"
 #include "vector_export.h"

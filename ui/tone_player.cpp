@@ -5,45 +5,16 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <mutex>
+#include <vector>
 
 namespace wavemix {
-
-// Endless samples of the tone for the audio sink, which may read them on a
-// thread of its own: the generator is guarded, since the window changes its
-// series meanwhile.
-class ToneSource final : public QIODevice {
-  public:
-    explicit ToneSource(ToneSeries series) : tone_(series) { open(QIODevice::ReadOnly); }
-
-    void SetSeries(ToneSeries series) {
-        const std::lock_guard lock(mutex_);
-        tone_.SetSeries(series);
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return kChunkBytes + QIODevice::bytesAvailable(); }
-
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const auto count = static_cast<std::size_t>(maxSize / sizeof(std::int16_t));
-        const std::lock_guard lock(mutex_);
-        tone_.Generate(std::span(reinterpret_cast<std::int16_t*>(data), count));
-        return static_cast<qint64>(count * sizeof(std::int16_t));
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-  private:
-    static constexpr qint64 kChunkBytes = 4096;
-    std::mutex mutex_;
-    ToneGenerator tone_;
-};
-
 namespace {
 
-// The sink's buffer: 20 ms, so that a change of series is heard within 50 ms
-// together with the generator's fade.
-constexpr int kBufferBytes = kToneSampleRate / 50 * sizeof(std::int16_t);
+// 30 ms of buffer, topped up every 5 ms: a change of series reaches the ear
+// within 50 ms, fade included, and a busy moment of the window does not
+// starve the device.
+constexpr int kBufferBytes = kToneSampleRate * 3 / 100 * sizeof(std::int16_t);
+constexpr int kFeedIntervalMs = 5;
 
 QAudioFormat ToneFormat() {
     QAudioFormat format;
@@ -55,45 +26,62 @@ QAudioFormat ToneFormat() {
 
 }  // namespace
 
-TonePlayer::TonePlayer(QObject* parent) : QObject(parent) {}
+TonePlayer::TonePlayer(QObject* parent) : QObject(parent) {
+    feedTimer_.setTimerType(Qt::PreciseTimer);
+    feedTimer_.setInterval(kFeedIntervalMs);
+    connect(&feedTimer_, &QTimer::timeout, this, &TonePlayer::Feed);
+}
 
 TonePlayer::~TonePlayer() { Stop(); }
 
 bool TonePlayer::Start(ToneSeries series, QString& why) {
     Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) {
         why = tr("Es gibt kein Audiogerät, auf dem der Ton spielen könnte.");
         return false;
     }
-    source_ = std::make_unique<ToneSource>(series);
-    sink_ = std::make_unique<QAudioSink>(device, ToneFormat());
+    sink_ = std::make_unique<QAudioSink>(output, ToneFormat());
     sink_->setBufferSize(kBufferBytes);
-    sink_->start(source_.get());
-    if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
+    device_ = sink_->start();
+    if (!device_ || sink_->error() != QAudio::NoError) {
         Stop();
-        why = tr("Das Audiogerät „%1“ spielt den Ton nicht ab.").arg(device.description());
+        why = tr("Das Audiogerät „%1“ spielt den Ton nicht ab.").arg(output.description());
         return false;
     }
     connect(sink_.get(), &QAudioSink::stateChanged, this, &TonePlayer::OnStateChanged);
+    tone_.emplace(series);
+    Feed();
+    feedTimer_.start();
     return true;
 }
 
 void TonePlayer::Stop() {
+    feedTimer_.stop();
     if (sink_) {
         sink_->disconnect(this);
         sink_->reset();  // drops what is buffered, so the tone ends at once
     }
     sink_.reset();
-    source_.reset();
+    device_ = nullptr;
+    tone_.reset();
 }
 
 void TonePlayer::SetSeries(ToneSeries series) {
-    if (source_) source_->SetSeries(series);
+    if (tone_) tone_->SetSeries(series);
+}
+
+void TonePlayer::Feed() {
+    std::vector<std::int16_t> samples(sink_->bytesFree() / sizeof(std::int16_t));
+    if (samples.empty()) return;
+    tone_->Generate(samples);
+    device_->write(reinterpret_cast<const char*>(samples.data()),
+                   static_cast<qint64>(samples.size() * sizeof(std::int16_t)));
 }
 
 void TonePlayer::OnStateChanged() {
-    if (!sink_ || sink_->error() == QAudio::NoError) return;
+    // Idle only means the buffer ran dry for a moment; the next feed fills it.
+    if (sink_->error() == QAudio::NoError || sink_->error() == QAudio::UnderrunError) return;
     Stop();
     emit Failed(tr("Die Wiedergabe des Tons ist abgebrochen."));
 }

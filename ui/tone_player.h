@@ -1,18 +1,20 @@
-// The partial sum as a tone on the system's default sound device, fed from
-// the tone generator as the device asks for samples.
+// The partial sum as a tone on the system's default sound device. The window's
+// own event loop pushes the samples, so the generator never meets another
+// thread.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "tone.h"
 
 class QAudioSink;
+class QIODevice;
 
 namespace wavemix {
-
-class ToneSource;
 
 class TonePlayer : public QObject {
     Q_OBJECT
@@ -25,7 +27,6 @@ class TonePlayer : public QObject {
     // Plays `series`. False when no device can play it; `why` then says so.
     bool Start(ToneSeries series, QString& why);
     void Stop();
-    bool Playing() const { return sink_ != nullptr; }
     // The playing tone fades over to `series`.
     void SetSeries(ToneSeries series);
 
@@ -34,10 +35,14 @@ class TonePlayer : public QObject {
     void Failed(const QString& why);
 
   private:
+    // Tops the device's buffer up.
+    void Feed();
     void OnStateChanged();
 
-    std::unique_ptr<ToneSource> source_;
+    std::optional<ToneGenerator> tone_;
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* device_ = nullptr;
+    QTimer feedTimer_;
 };
 
 }  // namespace wavemix

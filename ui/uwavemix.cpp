@@ -20,6 +20,7 @@
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "plot_export.h"
+#include "plot_geometry.h"
 #include "radio_group.h"
 #include "scene.h"
 #include "star_icon.h"

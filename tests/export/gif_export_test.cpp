@@ -7,6 +7,7 @@
 #include "gif_reader.h"
 #include "memory_sink.h"
 #include "palette.h"
+#include "plot_geometry.h"
 #include "scene.h"
 
 namespace wavemix {

@@ -11,6 +11,7 @@
 #include "axes.h"
 #include "ink_agreement.h"
 #include "memory_sink.h"
+#include "plot_geometry.h"
 #include "scene.h"
 #include "vector_export.h"
 

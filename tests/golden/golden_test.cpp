@@ -13,6 +13,7 @@
 #include <string>
 
 #include "font_face.h"
+#include "plot_geometry.h"
 #include "png_image.h"
 #include "scene.h"
 

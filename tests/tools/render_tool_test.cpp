@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plot_geometry.h"
 #include "png_image.h"
 #include "scene.h"
 #include "tool_fixture.h"

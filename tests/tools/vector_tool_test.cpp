@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ink_agreement.h"
+#include "plot_geometry.h"
 #include "png_image.h"
 #include "scene.h"
 #include "series_catalog.h"

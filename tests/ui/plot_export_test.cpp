@@ -17,6 +17,7 @@
 
 #include "gif_reader.h"
 #include "message_box_closer.h"
+#include "plot_geometry.h"
 #include "png_image.h"
 #include "scene.h"
 #include "window_fixture.h"

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "plot_geometry.h"
 #include "plot_settings.h"
 #include "scene.h"
 

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "plot_geometry.h"
 #include "scene.h"
 
 namespace wavemix {
