@@ -10,10 +10,9 @@
 namespace wavemix {
 namespace {
 
-// 30 ms of buffer, topped up every 5 ms: a change of series reaches the ear
-// within 50 ms, fade included, and a busy moment of the window does not
-// starve the device.
-constexpr int kBufferBytes = kToneSampleRate * 3 / 100 * sizeof(std::int16_t);
+// 40 ms of buffer, topped up every 5 ms: a change of series starts to sound
+// within 50 ms, and a busy moment of the window does not starve the device.
+constexpr int kBufferBytes = kToneSampleRate / 25 * sizeof(std::int16_t);
 constexpr int kFeedIntervalMs = 5;
 
 QAudioFormat ToneFormat() {

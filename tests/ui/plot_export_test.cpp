@@ -77,7 +77,8 @@ class PlotExportTest : public WindowTest {
 const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                            QStringLiteral("Bild als Vektorgrafik speichern …"),
                            QStringLiteral("Arbeitsblatt speichern …"),
-                           QStringLiteral("Animation speichern …")};
+                           QStringLiteral("Animation speichern …"), QString(),
+                           QStringLiteral("Ton abspielen")};
 
 TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
     EXPECT_EQ(Action(kMenu[0])->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -85,6 +86,8 @@ TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
     EXPECT_TRUE(Action(kMenu[2])->shortcut().isEmpty());
     EXPECT_TRUE(Action(kMenu[3])->shortcut().isEmpty());
     EXPECT_EQ(Action(kMenu[4])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Action(kMenu[6])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_TRUE(Action(kMenu[6])->isCheckable());
     EXPECT_EQ(MenuFor(PB3, QContextMenuEvent::Mouse, QPoint(500, 300)), kMenu);
     EXPECT_EQ(MenuFor(Rx2, QContextMenuEvent::Keyboard, QPoint(5, 5)), kMenu)
         << "the menu key opens it wherever the focus is";
@@ -158,7 +161,8 @@ TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
     ASSERT_TRUE(plotExport_->ExportRunning());
     // Copying goes on; nothing else may write a file meanwhile.
     EXPECT_TRUE(Action(kMenu[0])->isEnabled());
-    for (int i = 1; i < kMenu.size(); ++i) EXPECT_FALSE(Action(kMenu[i])->isEnabled()) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Action(kMenu[i])->isEnabled()) << i;
+    EXPECT_TRUE(Action(kMenu[6])->isEnabled()) << "the tone is no save";
     TakePaints();
     const double before = Rx2->Value();
     for (int tick = 0; tick < 5; ++tick) window_->Timer1Timer(Timer1);

@@ -48,7 +48,7 @@ SoundServer::SoundServer() {
     for (int tries = 0; tries < 200; ++tries) {
         QProcess info;
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (info.waitForFinished() && info.exitCode() == 0) return;
+        if (info.waitForFinished(2000) && info.exitCode() == 0) return;
         if (server_.state() == QProcess::NotRunning) break;
         QThread::msleep(50);
     }
