@@ -110,7 +110,7 @@ bool WriteGifAnimation(const AnimationRequest& request, ByteSink& sink,
 }
 
 bool WriteMp4Animation(const AnimationRequest& request, ByteSink& sink,
-                       const ExportProgress& progress, std::string& error) {
+                       const ExportProgress& progress, std::string& error, VideoFailure* failure) {
     FrameSequence sequence(request);
     const int frames = sequence.Count();
     FfmpegVideo video(request.width, request.height, request.timing.delay);
@@ -126,7 +126,8 @@ bool WriteMp4Animation(const AnimationRequest& request, ByteSink& sink,
     }
     std::string bytes;
     if (!ok || !video.Finish(bytes)) {
-        error = video.Error();
+        error = Describe(video.Failure());
+        if (failure) *failure = video.Failure();
         return false;
     }
     // Bytes the sink refuses are described by its owner.

@@ -7,7 +7,9 @@
 
 #include "animation_frames.h"
 #include "byte_sink.h"
+#include "ffmpeg_video.h"
 #include "plot_geometry.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 
@@ -41,7 +43,9 @@ bool WriteGifAnimation(const AnimationRequest& request, ByteSink& sink,
                        const ExportProgress& progress, std::string& error,
                        GifSummary* summary = nullptr);
 // An H.264 MP4 made by the ffmpeg program; the delay must be at least 1.
+// `failure`, if given, receives ffmpeg's failure as values.
 bool WriteMp4Animation(const AnimationRequest& request, ByteSink& sink,
-                       const ExportProgress& progress, std::string& error);
+                       const ExportProgress& progress, std::string& error,
+                       VideoFailure* failure = nullptr);
 
 }  // namespace wavemix

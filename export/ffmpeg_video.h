@@ -11,6 +11,29 @@
 
 namespace wavemix {
 
+// Why a video could not be made, as values, so that each program words it
+// in its own language; Describe gives the English line.
+struct VideoFailure {
+    enum class Cause {
+        kNone,
+        kNoFfmpeg,       // the program is not installed
+        kSystem,         // errorNumber says why ffmpeg could not be run
+        kSignal,         // a signal ended ffmpeg: signalNumber
+        kFileSizeLimit,  // ffmpeg went beyond the file-size limit
+        kExitStatus,     // ffmpeg failed with exitStatus
+        kErrorLogged,    // ffmpeg ended well but logged an error, such as a
+                         // write beyond the file-size limit that it ignores
+        kNoVideo,        // ffmpeg ended well but wrote nothing
+    };
+    Cause cause = Cause::kNone;
+    int errorNumber = 0;
+    int signalNumber = 0;
+    int exitStatus = 0;
+    std::string ffmpegLine;  // the last line that ffmpeg wrote, if any
+};
+
+std::string Describe(const VideoFailure& failure);
+
 class FfmpegVideo {
   public:
     // A video of width x height pixels showing each frame for `delay`
@@ -22,18 +45,20 @@ class FfmpegVideo {
     FfmpegVideo(const FfmpegVideo&) = delete;
     FfmpegVideo& operator=(const FfmpegVideo&) = delete;
 
-    // Each returns false with Error() set on failure; a missing ffmpeg
-    // program is one of them.
+    // Each returns false with Failure() set on failure; a missing ffmpeg
+    // program is one of them. Signals that the process's caller ignored stay
+    // ignored in ffmpeg, so that a video made under nohup survives a hangup.
     bool Start();
     bool AddFrame(const DrawingSurface& frame);
     // Waits for ffmpeg and reads the finished file into `video`.
     bool Finish(std::string& video);
 
-    const std::string& Error() const { return error_; }
+    const VideoFailure& Failure() const { return failure_; }
 
   private:
-    bool Fail(std::string message);
-    std::string FfmpegMessage() const;
+    bool Fail(VideoFailure failure);
+    // Waits for ffmpeg to end; fails with the reason unless it ended well.
+    bool Ended();
     void Stop();
 
     int width_;
@@ -43,7 +68,7 @@ class FfmpegVideo {
     int log_ = -1;    // ffmpeg's messages, a memory file
     int input_ = -1;  // the write end of ffmpeg's standard input
     std::optional<pid_t> process_;
-    std::string error_;
+    VideoFailure failure_;
 };
 
 }  // namespace wavemix

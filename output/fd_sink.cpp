@@ -1,5 +1,6 @@
 #include "fd_sink.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,14 @@ bool FdSink::Write(const void* bytes, std::size_t size) {
         const ssize_t written = write(fd_, next, size);
         if (written < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN && giveUp_) {
+                pollfd room{fd_, POLLOUT, 0};
+                if (poll(&room, 1, 100) == 0 && giveUp_()) {
+                    errorNumber_ = EAGAIN;
+                    return false;
+                }
+                continue;
+            }
             errorNumber_ = errno;
             return false;
         }

@@ -1,6 +1,8 @@
 // A sink that writes straight through an open file descriptor.
 #pragma once
 
+#include <functional>
+
 #include "byte_sink.h"
 
 namespace wavemix {
@@ -8,6 +10,10 @@ namespace wavemix {
 class FdSink final : public ByteSink {
   public:
     explicit FdSink(int fd) : fd_(fd) {}
+    // For a descriptor without blocking: `giveUp` is asked whenever it has
+    // taken nothing for a tenth of a second, and true ends the write with
+    // EAGAIN.
+    FdSink(int fd, std::function<bool()> giveUp) : fd_(fd), giveUp_(std::move(giveUp)) {}
 
     // Writes everything, across short writes and interruptions.
     bool Write(const void* bytes, std::size_t size) override;
@@ -16,6 +22,7 @@ class FdSink final : public ByteSink {
 
   private:
     int fd_;
+    std::function<bool()> giveUp_;
     int errorNumber_ = 0;
 };
 

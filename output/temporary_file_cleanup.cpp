@@ -1,6 +1,7 @@
 #include "temporary_file_cleanup.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,11 +10,17 @@
 namespace wavemix {
 namespace {
 
-// Read by the signal handler, so only lock-free atomics and a buffer that is
-// complete before the folder is published.
+// Read by the signal handler, so only lock-free atomics and names that are
+// complete before their folder is published. A slot is claimed by its state,
+// then filled, then published by its folder.
 constexpr std::size_t kNameCapacity = 64;
-char watchedName[kNameCapacity];
-std::atomic<int> watchedFolder{-1};
+enum SlotState : int { kFree, kTaken };
+struct Slot {
+    std::atomic<int> state{kFree};
+    std::atomic<int> folder{-1};
+    char name[kNameCapacity];
+};
+Slot slots[kTemporarySlots];
 static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr int kFixedSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM,
@@ -30,8 +37,10 @@ sigset_t FatalSignals() {
 
 // Async-signal-safe: unlinkat and raise only.
 extern "C" void RemoveTemporaryAndDie(int signal) {
-    const int folder = watchedFolder.load();
-    if (folder >= 0) unlinkat(folder, watchedName, 0);
+    for (Slot& slot : slots) {
+        const int folder = slot.folder.load();
+        if (folder >= 0) unlinkat(folder, slot.name, 0);
+    }
     // SA_RESETHAND has restored the default action; the raised signal is
     // delivered, and ends the process, when the handler returns.
     raise(signal);
@@ -40,9 +49,8 @@ extern "C" void RemoveTemporaryAndDie(int signal) {
 }  // namespace
 
 void RemoveTemporaryOnFatalSignals() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    static std::atomic<bool> installed{false};
+    if (installed.exchange(true)) return;
     const sigset_t fatal = FatalSignals();
     for (int signal = 1; signal <= SIGRTMAX; ++signal) {
         if (sigismember(&fatal, signal) != 1) continue;
@@ -56,22 +64,34 @@ void RemoveTemporaryOnFatalSignals() {
     }
 }
 
-void WatchTemporary(int folderFd, const char* name) {
-    std::strncpy(watchedName, name, kNameCapacity - 1);
-    watchedFolder.store(folderFd);
+int WatchTemporary(int folderFd, const char* name) {
+    const FatalSignalsHeld held;
+    for (int index = 0; index < kTemporarySlots; ++index) {
+        Slot& slot = slots[index];
+        int free = kFree;
+        if (!slot.state.compare_exchange_strong(free, kTaken)) continue;
+        std::strncpy(slot.name, name, kNameCapacity - 1);
+        slot.name[kNameCapacity - 1] = '\0';
+        slot.folder.store(folderFd);
+        return index;
+    }
+    return -1;
 }
 
-void ForgetTemporary() {
-    watchedFolder.store(-1);
+void ForgetTemporary(int slot) {
+    if (slot < 0) return;
+    const FatalSignalsHeld held;
+    slots[slot].folder.store(-1);
+    slots[slot].state.store(kFree);
 }
 
 FatalSignalsHeld::FatalSignalsHeld() {
     const sigset_t fatal = FatalSignals();
-    sigprocmask(SIG_BLOCK, &fatal, &previous_);
+    pthread_sigmask(SIG_BLOCK, &fatal, &previous_);
 }
 
 FatalSignalsHeld::~FatalSignalsHeld() {
-    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace wavemix

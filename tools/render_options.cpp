@@ -1,9 +1,13 @@
 #include "render_options.h"
 
 #include <algorithm>
-#include <cctype>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "command_line.h"
+#include "output_failure.h"
+#include "setting_options.h"
 
 namespace wavemix {
 namespace {
@@ -15,42 +19,6 @@ constexpr SettingRange kSideRange{1, 4096, 0};
 
 enum class ValueKind { kNone, kWhole, kSize, kFile, kFormat };
 
-struct FormatName {
-    std::string_view name;  // also the file name extension
-    OutputFormat format;
-};
-constexpr FormatName kFormats[] = {{"png", OutputFormat::kPng},
-                                   {"gif", OutputFormat::kGif},
-                                   {"mp4", OutputFormat::kMp4},
-                                   {"svg", OutputFormat::kSvg},
-                                   {"pdf", OutputFormat::kPdf}};
-
-// The format of a name as typed after --format or as a file name's extension.
-const FormatName* FindFormat(std::string_view name) {
-    for (const FormatName& known : kFormats) {
-        if (known.name == name) return &known;
-    }
-    return nullptr;
-}
-
-// "png, gif, mp4, svg or pdf"
-std::string FormatNames() {
-    std::string names;
-    for (const FormatName& known : kFormats) {
-        if (!names.empty()) names += &known == std::end(kFormats) - 1 ? " or " : ", ";
-        names += known.name;
-    }
-    return names;
-}
-
-bool IsAnimation(OutputFormat format) {
-    return format == OutputFormat::kGif || format == OutputFormat::kMp4;
-}
-
-bool IsVector(OutputFormat format) {
-    return format == OutputFormat::kSvg || format == OutputFormat::kPdf;
-}
-
 // A value as its option's kind reads it.
 struct OptionValue {
     int number = 0;
@@ -60,95 +28,141 @@ struct OptionValue {
     OutputFormat format = OutputFormat::kPng;
 };
 
+enum class Applies { kAlways, kToAnimations };
+
 // One command-line option: parsing, its error message and the usage text
 // all read this table.
 struct Option {
-    std::string_view name;
+    OptionSyntax syntax;
     std::string_view valueName;  // shown in the usage text; empty for a flag
     ValueKind kind;
-    std::string_view description;
+    std::string description;
     // kWhole: the value's, with its default (kNoFixedDefault: none to show);
     // kSize: each side's.
     SettingRange range;
-    void (*store)(RenderOptions& options, const OptionValue& value);
-    bool animationOnly = false;
+    std::function<void(RenderOptions& options, const OptionValue& value)> store;
+    Applies applies = Applies::kAlways;
 };
 
-constexpr SettingRange kNoRange{};
+using FormatTest = bool (*)(const FormatInfo& format);
 
-const Option kOptions[] = {
-    {"--type", "N", ValueKind::kWhole, "function type", kFunctionTypeRange,
-     [](RenderOptions& o, const OptionValue& v) { o.settings.functionType = v.number; }},
-    {"--terms", "N", ValueKind::kWhole, "number of terms", kTermCountRange,
-     [](RenderOptions& o, const OptionValue& v) { o.settings.termCount = v.number; }},
-    {"--radius", "N", ValueKind::kWhole, "circle radius in pixels", kRadiusRange,
-     [](RenderOptions& o, const OptionValue& v) { o.settings.radius = v.number; }},
-    {"--angle", "DEG", ValueKind::kWhole, "angle in degrees", kAngleRange,
-     [](RenderOptions& o, const OptionValue& v) { o.settings.angle = v.number; }},
-    {"--curve", "", ValueKind::kNone, "draw the whole sum curve, not only up to the angle",
-     kNoRange, [](RenderOptions& o, const OptionValue&) { o.settings.showCurve = true; }},
-    {"--size", "WxH", ValueKind::kSize, "picture size in pixels", kSideRange,
-     [](RenderOptions& o, const OptionValue& v) {
-         o.width = v.width;
-         o.height = v.height;
-     }},
-    {"--sheet", "", ValueKind::kNone,
-     "write the worksheet of n = 2 to 16 (.pdf; .svg with --type), a page per series", kNoRange,
-     [](RenderOptions& o, const OptionValue&) { o.sheet = true; }},
-    {"--trace", "", ValueKind::kNone,
-     "print every drawing operation to standard output, one per line", kNoRange,
-     [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }},
-    {"-o", "FILE", ValueKind::kFile,
-     "write the picture (.png, .svg, .pdf) or an animation (.gif, .mp4); - is standard output",
-     kNoRange, [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }},
-    {"--format", "FORMAT", ValueKind::kFormat,
-     "png, gif, mp4, svg or pdf, for a name that does not end in one (such as -)", kNoRange,
-     [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }},
-    {"--from", "DEG", ValueKind::kWhole, "animation: angle of the first frame", kAngleRange,
-     [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; }, true},
-    {"--to", "DEG", ValueKind::kWhole, "animation: angle of the last frame",
-     SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
-     [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; }, true},
-    {"--step", "DEG", ValueKind::kWhole, "animation: degrees from one frame to the next",
-     kStepRange, [](RenderOptions& o, const OptionValue& v) { o.timing.step = v.number; }, true},
-    {"--delay", "N", ValueKind::kWhole, "animation: hundredths of a second per frame", kDelayRange,
-     [](RenderOptions& o, const OptionValue& v) { o.timing.delay = v.number; }, true},
-    {"--opaque", "", ValueKind::kNone,
-     "GIF: every frame whole and opaque, for programs that mishandle transparency", kNoRange,
-     [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, true},
-    {"--help", "", ValueKind::kNone, "print this text", kNoRange, nullptr},  // ends the parsing
-    {"--version", "", ValueKind::kNone, "print the program's name and version", kNoRange,
-     nullptr},  // ends the parsing
-};
-
-const Option* FindOption(std::string_view name) {
-    if (name == "-h") name = "--help";
-    for (const Option& option : kOptions) {
-        if (option.name == name) return &option;
+// "png, gif or mp4", with `prefix` before each name, of the formats that
+// pass `test`.
+std::string FormatNames(FormatTest test, std::string_view prefix = "") {
+    std::vector<std::string_view> names;
+    for (const FormatInfo& format : OutputFormats()) {
+        if (test(format)) names.push_back(format.name);
     }
-    return nullptr;
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += std::string(prefix) + std::string(names[i]);
+    }
+    return text;
+}
+
+bool AnyFormat(const FormatInfo&) {
+    return true;
+}
+bool HoldsPicture(const FormatInfo& format) {
+    return format.picture != nullptr;
+}
+bool HoldsAnimation(const FormatInfo& format) {
+    return format.animation != nullptr;
+}
+bool HoldsSheet(const FormatInfo& format) {
+    return format.sheet != nullptr;
+}
+
+std::vector<Option> MakeOptions() {
+    std::vector<Option> options;
+    for (const SettingOption& setting : SettingOptions()) {
+        const bool flag = setting.valueName.empty();
+        options.push_back({{setting.name, {}, !flag},
+                           setting.valueName,
+                           flag ? ValueKind::kNone : ValueKind::kWhole,
+                           std::string(setting.meaning),
+                           setting.range,
+                           [store = setting.store, flag](RenderOptions& o, const OptionValue& v) {
+                               store(o.settings, flag ? 1 : v.number);
+                           }});
+    }
+    const auto add = [&options](Option option) { options.push_back(std::move(option)); };
+    add({{"--size", {}, true}, "WxH", ValueKind::kSize, "picture size in pixels", kSideRange,
+         [](RenderOptions& o, const OptionValue& v) {
+             o.width = v.width;
+             o.height = v.height;
+         }});
+    add({{"--sheet", {}, false}, "", ValueKind::kNone,
+         "write the worksheet of n = " + std::to_string(kTermCountRange.minimum) + " to " +
+             std::to_string(kTermCountRange.maximum) + ", a page per series, as " +
+             FormatNames(HoldsSheet, ".") + " (an SVG holds one: give --type)",
+         {}, [](RenderOptions& o, const OptionValue&) { o.sheet = true; }});
+    add({{"--trace", {}, false}, "", ValueKind::kNone,
+         "print every drawing operation to standard output, one per line", {},
+         [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }});
+    add({{"-o", {}, true}, "FILE", ValueKind::kFile,
+         "write the picture (" + FormatNames(HoldsPicture, ".") + ") or an animation (" +
+             FormatNames(HoldsAnimation, ".") + "); - is standard output",
+         {}, [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }});
+    add({{"--format", {}, true}, "FORMAT", ValueKind::kFormat,
+         FormatNames(AnyFormat) + ", for a name that does not end in one (such as -)", {},
+         [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }});
+    add({{"--from", {}, true}, "DEG", ValueKind::kWhole, "animation: angle of the first frame",
+         kAngleRange, [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; },
+         Applies::kToAnimations});
+    add({{"--to", {}, true}, "DEG", ValueKind::kWhole, "animation: angle of the last frame",
+         SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
+         [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; },
+         Applies::kToAnimations});
+    add({{"--step", {}, true}, "DEG", ValueKind::kWhole,
+         "animation: degrees from one frame to the next", kStepRange,
+         [](RenderOptions& o, const OptionValue& v) { o.timing.step = v.number; },
+         Applies::kToAnimations});
+    add({{"--delay", {}, true}, "N", ValueKind::kWhole,
+         "animation: hundredths of a second per frame", kDelayRange,
+         [](RenderOptions& o, const OptionValue& v) { o.timing.delay = v.number; },
+         Applies::kToAnimations});
+    add({{"--opaque", {}, false}, "", ValueKind::kNone,
+         "GIF: every frame whole and opaque, for programs that mishandle transparency", {},
+         [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, Applies::kToAnimations});
+    // These two end the parsing; they store nothing.
+    add({{"--help", "-h", false}, "", ValueKind::kNone, "print this text", {}, nullptr});
+    add({{"--version", {}, false}, "", ValueKind::kNone, "print the program's name and version",
+         {}, nullptr});
+    return options;
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = MakeOptions();
+    return options;
+}
+
+std::vector<OptionSyntax> Syntax() {
+    std::vector<OptionSyntax> syntax;
+    for (const Option& option : Options()) syntax.push_back(option.syntax);
+    return syntax;
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Printable(text) + "\"";
 }
 
 std::string RangeText(SettingRange range) {
-    return "a whole number from " + std::to_string(range.minimum) + " to " +
-           std::to_string(range.maximum);
+    return std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
 }
 
 // What an option's value must be, for its error message.
 std::string Expectation(const Option& option) {
     switch (option.kind) {
         case ValueKind::kWhole:
-            return RangeText(option.range);
+            return "a whole number from " + RangeText(option.range);
         case ValueKind::kSize:
-            return "WIDTHxHEIGHT, each " + RangeText(option.range);
+            return "WIDTHxHEIGHT, each a whole number from " + RangeText(option.range);
         case ValueKind::kFile:
             return "a file name";
         case ValueKind::kFormat:
-            return FormatNames();
+            return FormatNames(AnyFormat);
         case ValueKind::kNone:
             break;
     }
@@ -180,7 +194,7 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
             value.text = text;
             return value;
         case ValueKind::kFormat: {
-            const FormatName* known = FindFormat(text);
+            const FormatInfo* known = FindFormat(text);
             if (known == nullptr) return std::nullopt;
             value.format = known->format;
             return value;
@@ -191,14 +205,17 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
     return value;
 }
 
-std::string DefaultText(const Option& option) {
+// The range and default that the usage text shows after the description.
+std::string RangeAndDefault(const Option& option) {
     switch (option.kind) {
         case ValueKind::kWhole:
-            if (option.range.start == kNoFixedDefault) return " (default: a closed loop)";
-            return " (default " + std::to_string(option.range.start) + ")";
+            return ", " + RangeText(option.range) +
+                   (option.range.start == kNoFixedDefault
+                        ? " (default: a closed loop)"
+                        : " (default " + std::to_string(option.range.start) + ")");
         case ValueKind::kSize:
-            return " (default " + std::to_string(kPlotWidth) + "x" + std::to_string(kPlotHeight) +
-                   ")";
+            return ", each side " + RangeText(option.range) + " (default " +
+                   std::to_string(kPlotWidth) + "x" + std::to_string(kPlotHeight) + ")";
         case ValueKind::kFile:
         case ValueKind::kFormat:
         case ValueKind::kNone:
@@ -207,24 +224,9 @@ std::string DefaultText(const Option& option) {
     return "";
 }
 
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-// The extension of the file name's last part, without the dot; none for a
-// name that only starts with a dot.
-std::string_view Extension(std::string_view path) {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return {};
-    return name.substr(dot + 1);
-}
-
 bool WasGiven(const std::vector<const Option*>& given, std::string_view name) {
     return std::any_of(given.begin(), given.end(),
-                       [name](const Option* option) { return option->name == name; });
+                       [name](const Option* option) { return option->syntax.name == name; });
 }
 
 ParseResult UsageError(std::string message) {
@@ -234,21 +236,49 @@ ParseResult UsageError(std::string message) {
     return result;
 }
 
+std::string CommandLineMessage(const CommandLineError& error) {
+    const std::string argument = Printable(error.argument);
+    switch (error.kind) {
+        case CommandLineError::Kind::kUnknownOption:
+            return "unknown option " + Quoted(error.argument) + " (see --help)";
+        case CommandLineError::Kind::kUnexpectedArgument:
+            return "unexpected argument " + Quoted(error.argument) +
+                   ": every argument is an option (see --help)";
+        case CommandLineError::Kind::kMissingValue: {
+            const auto& options = Options();
+            const auto option = std::find_if(options.begin(), options.end(), [&](const Option& o) {
+                return o.syntax.name == error.argument;
+            });
+            return argument + " needs a value: " + Expectation(*option);
+        }
+        case CommandLineError::Kind::kUnexpectedValue:
+            return argument + " takes no value";
+        case CommandLineError::Kind::kRepeated:
+            return argument + " is given more than once";
+        case CommandLineError::Kind::kNone:
+            break;
+    }
+    return "";
+}
+
 // Whether the options fit a worksheet; an empty string when they do. The
 // panels' radius and size have defaults of their own.
 std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>& given) {
-    if (options.outputPath.empty() || !IsVector(options.format)) {
-        return "--sheet writes a PDF, or an SVG of one series: -o FILE.pdf or FILE.svg";
+    if (options.outputPath.empty() || !HoldsSheet(FormatOf(options.format))) {
+        return "--sheet writes " + FormatNames(HoldsSheet) + ": -o " +
+               FormatNames(HoldsSheet, "FILE.");
     }
     for (const Option* option : given) {
-        if (option->animationOnly || option->name == "--terms" || option->name == "--trace") {
-            return std::string(option->name) + " does not apply to --sheet, which shows n = " +
+        if (option->applies == Applies::kToAnimations || option->syntax.name == "--terms" ||
+            option->syntax.name == "--trace") {
+            return std::string(option->syntax.name) +
+                   " does not apply to --sheet, which shows n = " +
                    std::to_string(kTermCountRange.minimum) + " to " +
                    std::to_string(kTermCountRange.maximum) + " as still pictures";
         }
     }
     options.sheetAllSeries = !WasGiven(given, "--type");
-    if (options.format == OutputFormat::kSvg && options.sheetAllSeries) {
+    if (!FormatOf(options.format).severalPages && options.sheetAllSeries) {
         return "an SVG holds one page: give --type N with --sheet, or write a PDF";
     }
     if (!WasGiven(given, "--radius")) options.settings.radius = kSheetRadius;
@@ -264,10 +294,10 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
 std::string SettleFormat(RenderOptions& options, const std::vector<const Option*>& given) {
     const std::string_view extension = Extension(options.outputPath);
     if (!extension.empty()) {
-        const FormatName* known = FindFormat(Lowercase(extension));
+        const FormatInfo* known = FindFormat(extension);
         if (known == nullptr) {
-            return "-o: " + Quoted(options.outputPath) + " ends in ." + std::string(extension) +
-                   ", which is not " + FormatNames();
+            return "-o: " + Quoted(options.outputPath) + " ends in ." + Printable(extension) +
+                   ", which is not " + FormatNames(AnyFormat);
         }
         if (WasGiven(given, "--format") && known->format != options.format) {
             return "--format contradicts the extension of " + Quoted(options.outputPath);
@@ -275,10 +305,11 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
         options.format = known->format;
     }
     if (options.sheet) return SettleSheet(options, given);
-    const bool animation = IsAnimation(options.format);
+    const bool animation = HoldsAnimation(FormatOf(options.format));
     for (const Option* option : given) {
-        if (option->animationOnly && (!animation || options.outputPath.empty())) {
-            return std::string(option->name) + " applies to an animation: -o FILE.gif or FILE.mp4";
+        if (option->applies == Applies::kToAnimations && (!animation || options.outputPath.empty())) {
+            return std::string(option->syntax.name) +
+                   " applies to an animation: -o " + FormatNames(HoldsAnimation, "FILE.");
         }
     }
     if (!animation) return "";
@@ -297,40 +328,64 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
     return "";
 }
 
+// `text` broken at blanks into lines of at most `width` columns, each after
+// the first indented by `indent` blanks. A run joined by `kGlue` stays whole.
+constexpr char kGlue = '\x1f';
+std::string Wrapped(const std::string& text, std::size_t start, std::size_t indent,
+                    std::size_t width) {
+    std::string lines;
+    std::size_t column = start;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        std::string word = text.substr(from, to - from);
+        std::replace(word.begin(), word.end(), kGlue, ' ');
+        if (column > start && column + 1 + word.size() > width) {
+            lines += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > start) {
+            lines += ' ';
+            ++column;
+        }
+        lines += word;
+        column += word.size();
+        from = to + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 ParseResult ParseRenderOptions(std::span<const std::string_view> args) {
+    const std::vector<Option>& table = Options();
+    const std::vector<OptionSyntax> syntax = Syntax();
+    std::vector<GivenOption> read;
+    if (const CommandLineError error = ReadCommandLine(args, syntax, read);
+        error.kind != CommandLineError::Kind::kNone) {
+        return UsageError(CommandLineMessage(error));
+    }
     ParseResult result;
+    for (const GivenOption& option : read) {
+        if (table[option.option].syntax.name == "--help") result.status = ParseStatus::kHelp;
+        if (table[option.option].syntax.name == "--version") result.status = ParseStatus::kVersion;
+        if (result.status != ParseStatus::kRun) return result;
+    }
     RenderOptions& options = result.options;
     std::vector<const Option*> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const Option* option = FindOption(args[i]);
-        if (option == nullptr) {
-            return UsageError("unknown option " + Quoted(args[i]) + " (see --help)");
-        }
-        if (option->name == "--help") {
-            result.status = ParseStatus::kHelp;
-            return result;
-        }
-        if (option->name == "--version") {
-            result.status = ParseStatus::kVersion;
-            return result;
-        }
-        given.push_back(option);
-        if (option->kind == ValueKind::kNone) {
-            option->store(options, {});
-            continue;
-        }
-        const std::string name(option->name);
-        if (i + 1 == args.size()) {
-            return UsageError(name + " needs a value: " + Expectation(*option));
-        }
-        const std::string_view text = args[++i];
-        const std::optional<OptionValue> value = ParseValue(*option, text);
+    for (const GivenOption& readOption : read) {
+        const Option& option = table[readOption.option];
+        given.push_back(&option);
+        const std::optional<OptionValue> value = ParseValue(option, readOption.value);
         if (!value) {
-            return UsageError(name + ": " + Quoted(text) + " is not " + Expectation(*option));
+            return UsageError(std::string(option.syntax.name) + ": " + Quoted(readOption.value) +
+                              " is not " + Expectation(option));
         }
-        option->store(options, *value);
+        option.store(options, *value);
+    }
+    if (const CommandLineError error = RepeatedOption(read, syntax);
+        error.kind != CommandLineError::Kind::kNone) {
+        return UsageError(CommandLineMessage(error));
     }
     if (!options.printTrace && options.outputPath.empty()) {
         return UsageError("nothing to do: give --trace, -o FILE or both (see --help)");
@@ -351,21 +406,21 @@ std::string RenderUsage() {
         "animation as the pointers turn, or a worksheet of its partial sums.\n"
         "\n";
     constexpr std::size_t kDescriptionColumn = 18;
-    for (const Option& option : kOptions) {
-        std::string line = "  " + std::string(option.name);
+    constexpr std::size_t kWidth = 80;
+    for (const Option& option : Options()) {
+        std::string line = "  " + std::string(option.syntax.name);
         if (!option.valueName.empty()) line += " " + std::string(option.valueName);
         line.resize(std::max(line.size() + 1, kDescriptionColumn), ' ');
-        line += option.description;
-        if (option.kind == ValueKind::kWhole) line += ", " + RangeText(option.range);
-        if (option.kind == ValueKind::kSize) {
-            line += ", each side from " + std::to_string(option.range.minimum) + " to " +
-                    std::to_string(option.range.maximum);
-        }
-        usage += line + DefaultText(option) + "\n";
+        // The range and the default stay on one line.
+        std::string suffix = RangeAndDefault(option);
+        std::replace(suffix.begin() + std::min<std::size_t>(suffix.size(), 2), suffix.end(), ' ',
+                     kGlue);
+        line += Wrapped(option.description + suffix, line.size(), kDescriptionColumn, kWidth);
+        usage += line + "\n";
     }
-    usage += "\nA worksheet's pictures default to --radius " + std::to_string(kSheetRadius) +
-             " and --size " + std::to_string(kSheetPictureWidth) + "x" +
-             std::to_string(kSheetPictureHeight) + ".\n";
+    usage += "\nWhole numbers only. A worksheet's pictures default to --radius " +
+             std::to_string(kSheetRadius) + " and\n--size " + std::to_string(kSheetPictureWidth) +
+             "x" + std::to_string(kSheetPictureHeight) + ". No option may be given twice.\n";
     usage +=
         "\nExit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
         "2 for a usage error.\n";

@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "animation_frames.h"
+#include "output_formats.h"
 #include "plot_geometry.h"
+#include "plot_settings.h"
 
 namespace wavemix {
-
-// What -o writes: the name's extension says it, or --format, or it is PNG.
-enum class OutputFormat { kPng, kGif, kMp4, kSvg, kPdf };
 
 struct RenderOptions {
     // The window's start settings and plot size.
@@ -20,6 +19,7 @@ struct RenderOptions {
     int height = kPlotHeight;
     bool printTrace = false;
     std::string outputPath;  // empty: no picture; "-": standard output
+    // What -o writes: the name's extension says it, or --format, or it is PNG.
     OutputFormat format = OutputFormat::kPng;
     // For an animation: its frames, and GIF frames all whole.
     AnimationTiming timing;
@@ -39,10 +39,10 @@ struct ParseResult {
 };
 
 // Reads the arguments after the program name. Every value must lie in its
-// range; the last of repeated options wins.
+// range, and no option may be given twice.
 ParseResult ParseRenderOptions(std::span<const std::string_view> args);
 
-// The usage text printed by --help.
+// The usage text printed by --help, within 80 columns.
 std::string RenderUsage();
 
 }  // namespace wavemix

@@ -1,22 +1,20 @@
 // wavemix-render: paints the wavemix picture for settings given on the command
-// line, without a display, and writes it as a PNG, SVG or PDF file, its
-// drawing operations as text, or both; or writes its animation as GIF or MP4,
-// or the convergence worksheet as PDF or SVG.
+// line, without a display, and writes it in one of the output formats, its
+// drawing operations as text, or both; or writes its animation, or the
+// convergence worksheet.
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "animation_export.h"
 #include "axes.h"
 #include "font_face.h"
+#include "output_formats.h"
 #include "output_target.h"
-#include "png_encoder.h"
 #include "progress_bar.h"
 #include "render_options.h"
 #include "scene.h"
-#include "vector_export.h"
 
 namespace {
 
@@ -27,8 +25,16 @@ void Complain(const std::string& message) {
     std::fprintf(stderr, "wavemix-render: %s\n", message.c_str());
 }
 
-// The animation of the settings, turning as the options say, as GIF or MP4.
-int WriteAnimation(const wavemix::RenderOptions& options) {
+int WriteFile(const std::string& target, const wavemix::Encoder& encoder) {
+    wavemix::OutputFailure failure;
+    if (wavemix::WriteOutput(target, encoder, failure)) return 0;
+    Complain(Describe(failure));
+    return kExitFailure;
+}
+
+// The animation of the settings, turning as the options say.
+int WriteAnimation(const wavemix::RenderOptions& options,
+                   wavemix::AnimationWriter write) {
     using namespace wavemix;
     AnimationRequest request;
     request.settings = options.settings;
@@ -36,39 +42,17 @@ int WriteAnimation(const wavemix::RenderOptions& options) {
     request.height = options.height;
     request.timing = options.timing;
     request.opaque = options.opaque;
-    std::string error;
-    bool written = false;
-    {
-        ProgressBar progress;
-        const ExportProgress show = [&progress](int done, int total) {
-            return progress.Show(done, total);
-        };
-        const Encoder animation = [&](ByteSink& sink, std::string& failure) {
-            return options.format == OutputFormat::kGif
-                       ? WriteGifAnimation(request, sink, show, failure)
-                       : WriteMp4Animation(request, sink, show, failure);
-        };
-        written = WriteOutput(options.outputPath, animation, error);
-    }
-    if (written) return 0;
-    Complain(error);
-    return kExitFailure;
+    ProgressBar progress;
+    const ExportProgress show = [&progress](int done, int total) {
+        return progress.Show(done, total);
+    };
+    return WriteFile(options.outputPath, [&](ByteSink& sink, std::string& failure) {
+        return write(request, sink, show, failure, nullptr);
+    });
 }
 
-int WriteFile(const std::string& target, const wavemix::Encoder& encoder) {
-    std::string error;
-    if (wavemix::WriteOutput(target, encoder, error)) return 0;
-    Complain(error);
-    return kExitFailure;
-}
-
-wavemix::VectorFormat VectorFormatOf(wavemix::OutputFormat format) {
-    return format == wavemix::OutputFormat::kSvg ? wavemix::VectorFormat::kSvg
-                                                 : wavemix::VectorFormat::kPdf;
-}
-
-// The worksheet of the series the options name, as PDF or SVG.
-int WriteWorksheet(const wavemix::RenderOptions& options) {
+// The worksheet of the series the options name.
+int WriteWorksheet(const wavemix::RenderOptions& options, wavemix::SheetWriter write) {
     using namespace wavemix;
     SheetRequest request;
     for (FunctionType type = 0; type < kSeriesCount; ++type) {
@@ -80,10 +64,17 @@ int WriteWorksheet(const wavemix::RenderOptions& options) {
     request.radius = options.settings.radius;
     request.width = options.width;
     request.height = options.height;
-    const VectorFormat format = VectorFormatOf(options.format);
     return WriteFile(options.outputPath, [&](ByteSink& sink, std::string& error) {
-        return WriteSheet(request, format, sink, error);
+        return write(request, sink, error);
     });
+}
+
+// Text for standard output, such as the help; a failed write is reported.
+int PrintText(const std::string& text, const char* what) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    Complain(std::string("cannot write ") + what + " to standard output");
+    return kExitFailure;
 }
 
 int Run(int argc, char** argv) {
@@ -92,11 +83,9 @@ int Run(int argc, char** argv) {
     const ParseResult parsed = ParseRenderOptions(args);
     switch (parsed.status) {
         case ParseStatus::kHelp:
-            std::fputs(RenderUsage().c_str(), stdout);
-            return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+            return PrintText(RenderUsage(), "the help");
         case ParseStatus::kVersion:
-            std::fputs("wavemix-render " WAVEMIX_VERSION "\n", stdout);
-            return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+            return PrintText("wavemix-render " WAVEMIX_VERSION "\n", "the version");
         case ParseStatus::kUsageError:
             Complain(parsed.error);
             return kExitUsage;
@@ -108,38 +97,27 @@ int Run(int argc, char** argv) {
         Complain("warning: " + reason);
     }
 
-    if (options.format == OutputFormat::kGif || options.format == OutputFormat::kMp4) {
-        return WriteAnimation(options);
-    }
-    if (options.sheet) return WriteWorksheet(options);
-
-    OperationTrace trace;
-    const DrawingSurface picture = PaintPicture(options.width, options.height, options.settings,
-                                                options.printTrace ? &trace : nullptr);
+    const FormatInfo& format = FormatOf(options.format);
+    if (options.sheet) return WriteWorksheet(options, format.sheet);
+    if (format.animation) return WriteAnimation(options, format.animation);
 
     if (!options.outputPath.empty()) {
-        const Encoder png = [&picture](ByteSink& sink, std::string& error) {
-            return EncodePng(picture, sink, error);
-        };
-        const Encoder vectors = [&options](ByteSink& sink, std::string& error) {
-            return WriteVectorPicture(options.settings, options.width, options.height,
-                                      VectorFormatOf(options.format), sink, error);
-        };
+        const PictureRequest request{options.settings, options.width, options.height};
         if (const int status =
-                WriteFile(options.outputPath, options.format == OutputFormat::kPng ? png : vectors);
+                WriteFile(options.outputPath,
+                          [&](ByteSink& sink, std::string& error) {
+                              return format.picture(request, sink, error);
+                          });
             status != 0) {
             return status;
         }
     }
     if (options.printTrace) {
-        for (const std::string& line : trace) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
-        }
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            Complain("cannot write the trace to standard output");
-            return kExitFailure;
-        }
+        OperationTrace trace;
+        PaintPicture(options.width, options.height, options.settings, &trace);
+        std::string text;
+        for (const std::string& line : trace) text += line + "\n";
+        return PrintText(text, "the trace");
     }
     return 0;
 }

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>OutputMessages</name>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei würde die Größenbeschränkung überschreiten</source>
+        <translation>the file would exceed the file size limit</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>dort nimmt niemand Daten an</source>
+        <translation>nothing receives data there</translation>
+    </message>
+    <message>
+        <source>die Datei ist ein laufendes Programm</source>
+        <translation>the file is a running program</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler auf dem Gerät</source>
+        <translation>input/output error on the device</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>es ist eine symbolische Verknüpfung auf eine Datei, die es nicht gibt</source>
+        <translation>it is a symbolic link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name endet auf einen Schrägstrich wie der eines Ordners</source>
+        <translation>the name ends in a slash, as a folder's does</translation>
+    </message>
+    <message>
+        <source>kein Programm liest daraus</source>
+        <translation>no program reads from it</translation>
+    </message>
+    <message>
+        <source>das Programm, das daraus liest, nimmt keine Daten mehr an</source>
+        <translation>the program that reads from it takes no more data</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm schreibt gerade hinein</source>
+        <translation>another program is writing it</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Für MP4 wird das Programm ffmpeg gebraucht, das nicht installiert ist (Debian-Paket ffmpeg).</source>
+        <translation>MP4 needs the ffmpeg program, which is not installed (Debian package ffmpeg).</translation>
+    </message>
+    <message>
+        <source>ffmpeg lässt sich nicht starten: %1</source>
+        <translation>cannot run ffmpeg: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde durch das Signal %1 beendet</source>
+        <translation>ffmpeg was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat die Größenbeschränkung für Dateien überschritten</source>
+        <translation>ffmpeg went beyond the file size limit</translation>
+    </message>
+    <message>
+        <source>ffmpeg ist mit dem Status %1 gescheitert</source>
+        <translation>ffmpeg failed with exit status %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat kein Video geschrieben</source>
+        <translation>ffmpeg wrote no video</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat einen Fehler gemeldet</source>
+        <translation>ffmpeg reported an error</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>N</source>
@@ -122,32 +256,16 @@
         <translation>Save picture as vector graphics</translation>
     </message>
     <message>
-        <source>SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)</source>
-        <translation>SVG vector graphics (*.svg);;PDF document (*.pdf)</translation>
-    </message>
-    <message>
         <source>Arbeitsblatt speichern</source>
         <translation>Save worksheet</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>PNG-Bild (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
         <source>Animation speichern</source>
         <translation>Save animation</translation>
-    </message>
-    <message>
-        <source>GIF-Animation (*.gif);;MP4-Video (*.mp4)</source>
-        <translation>GIF animation (*.gif);;MP4 video (*.mp4)</translation>
     </message>
     <message>
         <source>Animation wird gespeichert …</source>
@@ -164,6 +282,30 @@
     <message>
         <source>Die Animation wurde nicht gespeichert: %1</source>
         <translation>The animation was not saved: %1</translation>
+    </message>
+    <message>
+        <source>PNG-Bild</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>GIF-Animation</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>MP4-Video</source>
+        <translation>MP4 video</translation>
+    </message>
+    <message>
+        <source>SVG-Vektorgrafik</source>
+        <translation>SVG vector graphics</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert werden. Möglich sind: %3.</source>
+        <translation>“%1” ends in .%2, a format that cannot be saved here. Possible are: %3.</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <new>
 
 #include "animation_export.h"
-#include "output_target.h"
+#include "output_messages.h"
 #include "plot_geometry.h"
-#include "png_encoder.h"
 #include "scene.h"
-#include "vector_export.h"
 #include "wavemix_application.h"
 
 namespace wavemix {
@@ -28,8 +27,11 @@ QImage ToImage(const DrawingSurface& picture) {
         .copy();
 }
 
-bool EndsWith(const QString& name, const char* extension) {
-    return name.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+// The saves of pictures and worksheets run on the window's thread, so they
+// never wait: a FIFO without a reader, a reader that takes nothing for a
+// moment or a file that another program is writing is a failure.
+bool AtOnce() {
+    return true;
 }
 
 }  // namespace
@@ -38,21 +40,20 @@ PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettin
     : QObject(window),
       window_(window),
       readSettings_(std::move(readSettings)),
-      chooseFile_([window](const QString& title, const QString& name, const QString& filters) {
+      chooseFile_([window](const QString& title, const QString& name, const QString& filters,
+                           QString& selectedFilter) {
           // Qt's standard dialog asks before it lets an existing file be replaced.
-          return QFileDialog::getSaveFileName(window, title, name, filters);
+          return QFileDialog::getSaveFileName(window, title, name, filters, &selectedFilter);
       }),
       menu_(new QMenu(window)) {
     AddAction(tr("Bild kopieren"), QKeySequence::Copy, &PlotExport::CopyPicture);
-    saveActions_ = {
-        AddAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                  &PlotExport::SavePicture),
-        AddAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(),
-                  &PlotExport::SaveVectorPicture),
-        AddAction(tr("Arbeitsblatt speichern …"), QKeySequence(), &PlotExport::SaveSheet),
-        AddAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                  &PlotExport::SaveAnimation),
-    };
+    AddAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
+              &PlotExport::SavePicture);
+    AddAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(),
+              &PlotExport::SaveVectorPicture);
+    AddAction(tr("Arbeitsblatt speichern …"), QKeySequence(), &PlotExport::SaveSheet);
+    animationAction_ = AddAction(tr("Animation speichern …"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                                 &PlotExport::SaveAnimation);
 }
 
 QAction* PlotExport::AddAction(const QString& text, const QKeySequence& shortcut,
@@ -65,10 +66,6 @@ QAction* PlotExport::AddAction(const QString& text, const QKeySequence& shortcut
     connect(action, &QAction::triggered, this,
             [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     return action;
-}
-
-void PlotExport::SetSavesEnabled(bool enabled) {
-    for (QAction* action : saveActions_) action->setEnabled(enabled);
 }
 
 PlotExport::~PlotExport() {
@@ -85,12 +82,86 @@ void PlotExport::ShowMenu(const QPoint& globalPosition) {
     menu_->exec(globalPosition);
 }
 
-QString PlotExport::SuggestedName(const char* extension) const {
+QString PlotExport::SuggestedName(std::string_view extension) const {
     const PlotSettings settings = readSettings_();
     return QStringLiteral("wavemix-typ%1-n%2.%3")
         .arg(settings.functionType)
         .arg(settings.termCount)
         .arg(QLatin1String(extension));
+}
+
+namespace {
+
+// The file-type filter of a format in the save dialogs.
+QString FormatFilter(const FormatInfo& format) {
+    QString label;
+    switch (format.format) {
+        case OutputFormat::kPng:
+            label = PlotExport::tr("PNG-Bild");
+            break;
+        case OutputFormat::kGif:
+            label = PlotExport::tr("GIF-Animation");
+            break;
+        case OutputFormat::kMp4:
+            label = PlotExport::tr("MP4-Video");
+            break;
+        case OutputFormat::kSvg:
+            label = PlotExport::tr("SVG-Vektorgrafik");
+            break;
+        case OutputFormat::kPdf:
+            label = PlotExport::tr("PDF-Dokument");
+            break;
+    }
+    return QStringLiteral("%1 (*.%2)").arg(label, QLatin1String(format.name));
+}
+
+}  // namespace
+
+std::optional<PlotExport::Target> PlotExport::ChooseTarget(const QString& title, Product product,
+                                                           FormatTest offered, const QString& name,
+                                                           OutputFormat suggested) {
+    const auto writes = [product](const FormatInfo& format) {
+        switch (product) {
+            case Product::kPicture:
+                return format.picture != nullptr;
+            case Product::kSheet:
+                return format.sheet != nullptr;
+            case Product::kAnimation:
+                break;
+        }
+        return format.animation != nullptr;
+    };
+    QStringList filters;
+    QStringList extensions;
+    for (const FormatInfo& format : OutputFormats()) {
+        if (!writes(format)) continue;
+        if (offered(format)) filters.append(FormatFilter(format));
+        extensions.append(QLatin1Char('.') + QLatin1String(format.name));
+    }
+    QString selected = FormatFilter(FormatOf(suggested));
+    QString path = chooseFile_(title, name, filters.join(QStringLiteral(";;")), selected);
+    if (path.isEmpty()) return std::nullopt;
+
+    const std::string chosen = path.toStdString();
+    const std::string_view extension = Extension(chosen);
+    if (extension.empty()) {
+        for (const FormatInfo& format : OutputFormats()) {
+            if (FormatFilter(format) == selected) {
+                return Target{path + QLatin1Char('.') + QLatin1String(format.name), &format};
+            }
+        }
+        return Target{path + QLatin1Char('.') + QLatin1String(FormatOf(suggested).name),
+                      &FormatOf(suggested)};
+    }
+    const FormatInfo* format = FindFormat(extension);
+    if (format == nullptr || !writes(*format)) {
+        ReportFailure(title, tr("„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert "
+                                "werden. Möglich sind: %3.")
+                                 .arg(path, QString::fromStdString(std::string(extension)),
+                                      extensions.join(QStringLiteral(", "))));
+        return std::nullopt;
+    }
+    return Target{path, format};
 }
 
 void PlotExport::ReportFailure(const QString& title, const QString& reason) {
@@ -103,64 +174,68 @@ void PlotExport::CopyPicture() {
 }
 
 void PlotExport::WriteFile(const QString& title, const QString& path, const Encoder& encode) {
-    std::string error;
-    if (!WriteOutput(path.toStdString(), encode, error)) {
-        ReportFailure(title, QString::fromStdString(error));
+    OutputFailure failure;
+    if (!WriteOutput(path.toStdString(), encode, failure, AtOnce)) {
+        ReportFailure(title, OutputMessages::Failure(failure));
     }
 }
 
-void PlotExport::SavePicture() {
-    const QString title = tr("Bild speichern");
-    const QString path = chooseFile_(title, SuggestedName("png"), tr("PNG-Bild (*.png)"));
-    if (path.isEmpty()) return;
-    const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, readSettings_());
-    WriteFile(title, path, [&picture](ByteSink& sink, std::string& error) {
-        return EncodePng(picture, sink, error);
+void PlotExport::SavePictureAs(const QString& title, FormatTest offered, OutputFormat suggested) {
+    const std::optional<Target> target =
+        ChooseTarget(title, Product::kPicture, offered,
+                     SuggestedName(FormatOf(suggested).name), suggested);
+    if (!target) return;
+    const PictureRequest request{readSettings_(), kPlotWidth, kPlotHeight};
+    WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {
+        return target->format->picture(request, sink, error);
     });
 }
 
-// A name ending in .pdf gives a PDF, any other an SVG.
+void PlotExport::SavePicture() {
+    SavePictureAs(
+        tr("Bild speichern"),
+        [](const FormatInfo& format) { return format.kind == FormatKind::kStill; },
+        OutputFormat::kPng);
+}
+
 void PlotExport::SaveVectorPicture() {
-    const QString title = tr("Bild als Vektorgrafik speichern");
-    const QString path = chooseFile_(title, SuggestedName("svg"),
-                                     tr("SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)"));
-    if (path.isEmpty()) return;
-    const VectorFormat format = EndsWith(path, ".pdf") ? VectorFormat::kPdf : VectorFormat::kSvg;
-    const PlotSettings settings = readSettings_();
-    WriteFile(title, path, [&](ByteSink& sink, std::string& error) {
-        return WriteVectorPicture(settings, kPlotWidth, kPlotHeight, format, sink, error);
-    });
+    SavePictureAs(
+        tr("Bild als Vektorgrafik speichern"),
+        [](const FormatInfo& format) { return format.kind == FormatKind::kDocument; },
+        OutputFormat::kSvg);
 }
 
 // The worksheet of the window's series at the window's angle.
 void PlotExport::SaveSheet() {
     const QString title = tr("Arbeitsblatt speichern");
     const PlotSettings settings = readSettings_();
-    const QString path = chooseFile_(
-        title, QStringLiteral("wavemix-arbeitsblatt-typ%1.pdf").arg(settings.functionType),
-        tr("PDF-Dokument (*.pdf)"));
-    if (path.isEmpty()) return;
+    const std::optional<Target> target = ChooseTarget(
+        title, Product::kSheet, [](const FormatInfo& format) { return format.severalPages; },
+        QStringLiteral("wavemix-arbeitsblatt-typ%1.pdf").arg(settings.functionType),
+        OutputFormat::kPdf);
+    if (!target) return;
     SheetRequest request;
     request.series = {settings.functionType};
     request.angle = settings.angle;
-    WriteFile(title, path, [&request](ByteSink& sink, std::string& error) {
-        return WriteSheet(request, VectorFormat::kPdf, sink, error);
+    WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {
+        return target->format->sheet(request, sink, error);
     });
 }
 
 void PlotExport::SaveAnimation() {
-    // One export at a time: the output module watches one temporary file.
+    // One animation at a time; the other saves stay available meanwhile.
     if (worker_.joinable()) return;
     const QString title = tr("Animation speichern");
-    const QString path =
-        chooseFile_(title, SuggestedName("gif"), tr("GIF-Animation (*.gif);;MP4-Video (*.mp4)"));
-    if (path.isEmpty()) return;
-    const bool mp4 = EndsWith(path, ".mp4");
+    const std::optional<Target> target = ChooseTarget(
+        title, Product::kAnimation,
+        [](const FormatInfo& format) { return format.kind == FormatKind::kAnimation; },
+        SuggestedName("gif"), OutputFormat::kGif);
+    if (!target) return;
 
     AnimationRequest request;
     request.settings = readSettings_();
     cancelled_ = false;
-    SetSavesEnabled(false);
+    animationAction_->setEnabled(false);
     progress_ =
         new QProgressDialog(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 1, window_);
     progress_->setWindowTitle(title);
@@ -168,28 +243,31 @@ void PlotExport::SaveAnimation() {
     connect(progress_, &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
     progress_->show();
 
-    worker_ = std::thread([this, request, mp4, target = path.toStdString()] {
+    worker_ = std::thread([this, request, write = target->format->animation,
+                           path = target->path.toStdString()] {
         const ExportProgress progress = [this](int done, int total) {
             QMetaObject::invokeMethod(
                 this, [this, done, total] { OnAnimationProgress(done, total); },
                 Qt::QueuedConnection);
             return !cancelled_.load();
         };
+        VideoFailure video;
         const Encoder animation = [&](ByteSink& sink, std::string& error) {
-            return mp4 ? WriteMp4Animation(request, sink, progress, error)
-                       : WriteGifAnimation(request, sink, progress, error);
+            return write(request, sink, progress, error, &video);
         };
-        std::string error;
+        OutputFailure failure;
         bool written = false;
         try {
-            written = WriteOutput(target, animation, error);
-        } catch (const std::exception& failure) {
-            error = failure.what();
+            written = WriteOutput(path, animation, failure, [this] { return cancelled_.load(); });
+        } catch (const std::bad_alloc&) {
+            failure = {OutputFailure::Cause::kSystem, ENOMEM, path, {}, {}};
         }
         QMetaObject::invokeMethod(
             this,
-            [this, written, message = QString::fromStdString(error)] {
-                OnAnimationFinished(written, message);
+            [this, written, failure, video] {
+                OnAnimationFinished(written, video.cause != VideoFailure::Cause::kNone
+                                                 ? OutputMessages::Video(video)
+                                                 : OutputMessages::Failure(failure));
             },
             Qt::QueuedConnection);
     });
@@ -205,7 +283,7 @@ void PlotExport::OnAnimationFinished(bool written, const QString& error) {
     worker_.join();
     delete progress_;
     progress_ = nullptr;
-    SetSavesEnabled(true);
+    animationAction_->setEnabled(true);
     const bool cancelled = cancelled_.exchange(false);
     emit AnimationDone();
     if (written) return;

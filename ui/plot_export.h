@@ -1,7 +1,7 @@
 // The plot area's context menu: the picture to the clipboard, the picture as
-// a PNG file or as vectors (SVG or PDF), the worksheet of the series as PDF,
-// and one turn of the animation as GIF or MP4, made on a thread of its own
-// while the window goes on.
+// a file (PNG, or vectors as SVG or PDF), the worksheet of the series, and
+// one turn of the animation (GIF or MP4), made on a thread of its own while
+// the window goes on. The formats are those of the output format table.
 #pragma once
 
 #include <QList>
@@ -9,8 +9,10 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "output_formats.h"
 #include "output_target.h"
 #include "plot_settings.h"
 
@@ -27,14 +29,17 @@ class PlotExport : public QObject {
 
   public:
     // Asks for the name of a file to write: the dialog's title, a suggested
-    // file name and the file-type filters. An empty name cancels.
-    using FileChooser =
-        std::function<QString(const QString& title, const QString& name, const QString& filters)>;
+    // file name and the file-type filters; `selectedFilter` comes in as the
+    // suggested name's filter and goes out as the chosen one. An empty name
+    // cancels.
+    using FileChooser = std::function<QString(const QString& title, const QString& name,
+                                              const QString& filters, QString& selectedFilter)>;
 
     // The actions' shortcuts work anywhere in `window`; `readSettings` gives
     // the settings that the window shows now.
     PlotExport(QWidget* window, std::function<PlotSettings()> readSettings);
-    // Stops an export that still runs; it leaves no file behind.
+    // Stops an export that still runs, also one that waits for a FIFO's
+    // reader; it leaves no file behind.
     ~PlotExport() override;
 
     // Shows the menu at `globalPosition` and runs what is chosen.
@@ -57,16 +62,29 @@ class PlotExport : public QObject {
     void AnimationDone();
 
   private:
+    // What a save entry writes, as the format table names it.
+    enum class Product { kPicture, kSheet, kAnimation };
+    using FormatTest = bool (*)(const FormatInfo& format);
+    struct Target {
+        QString path;
+        const FormatInfo* format;
+    };
+
     // An entry of the menu whose shortcut works anywhere in the window.
     QAction* AddAction(const QString& text, const QKeySequence& shortcut,
                        void (PlotExport::*handler)());
-    // The entries that write files: off while an animation is written, since
-    // the output module watches one temporary file at a time.
-    void SetSavesEnabled(bool enabled);
-    QString SuggestedName(const char* extension) const;
+    QString SuggestedName(std::string_view extension) const;
+    // Asks for a file of `product`, with a filter for each `offered` format
+    // and `name` in `suggested` proposed. The typed extension picks any
+    // format that holds the product; a name without one gets the chosen
+    // filter's. Null when cancelled, or refused with a message.
+    std::optional<Target> ChooseTarget(const QString& title, Product product, FormatTest offered,
+                                       const QString& name, OutputFormat suggested);
     void ReportFailure(const QString& title, const QString& reason);
-    // Writes what `encode` makes to `path`; a failure is reported under `title`.
+    // Writes what `encode` makes to `path`, without waiting for a FIFO's
+    // reader; a failure is reported under `title`.
     void WriteFile(const QString& title, const QString& path, const Encoder& encode);
+    void SavePictureAs(const QString& title, FormatTest offered, OutputFormat suggested);
     void OnAnimationProgress(int done, int total);
     void OnAnimationFinished(bool written, const QString& error);
 
@@ -74,7 +92,7 @@ class PlotExport : public QObject {
     std::function<PlotSettings()> readSettings_;
     FileChooser chooseFile_;
     QMenu* menu_;
-    QList<QAction*> saveActions_;
+    QAction* animationAction_ = nullptr;
     QProgressDialog* progress_ = nullptr;
     std::atomic<bool> cancelled_{false};
     std::thread worker_;

@@ -2,6 +2,7 @@
 // until the window is closed.
 #include <QPushButton>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 
 #include "axes.h"
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
         wavemix::InstallTranslations();
         return Answer(start);
     }
+    // A named pipe whose reader goes away fails that save; it must not end
+    // the window.
+    std::signal(SIGPIPE, SIG_IGN);
     wavemix::WavemixApplication application(argc, argv, start.options.zoom);
     if (const std::string reason = wavemix::MissingFaceReason(wavemix::kLabelFont);
         !reason.empty()) {

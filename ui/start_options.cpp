@@ -2,8 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "setting_options.h"
 
 namespace wavemix {
 namespace {
@@ -15,72 +21,99 @@ QString Translated(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
-// An option with a whole number; its description takes the range and the
-// start value as %1, %2 and %3.
-struct WholeOption {
-    const char* name;
+// An option of the window: its syntax, its translatable texts and what it
+// sets. The settings' rows take their name, range and setter from the
+// settings' own description; the description takes the range and the start
+// value as %1, %2 and %3.
+struct StartOption {
+    OptionSyntax syntax;
+    const char* valueName;    // null for a flag
+    const char* description;  // null for Qt's own help and version options
+    SettingRange range;
+    std::function<void(StartOptions& options, int value)> store;  // null: a request
+};
+
+// The window's words for the settings' options, by name.
+struct SettingText {
+    std::string_view name;
     const char* valueName;
     const char* description;
-    SettingRange range;
-    void (*store)(StartOptions& options, int value);
 };
 
-const WholeOption kWholeOptions[] = {
-    {"type", QT_TRANSLATE_NOOP("StartOptions", "N"),
-     QT_TRANSLATE_NOOP("StartOptions", "Funktionstyp, %1 bis %2 (ohne Angabe %3)"),
-     kFunctionTypeRange, [](StartOptions& o, int v) { o.settings.functionType = v; }},
-    {"terms", QT_TRANSLATE_NOOP("StartOptions", "N"),
-     QT_TRANSLATE_NOOP("StartOptions", "Termzahl, %1 bis %2 (ohne Angabe %3)"), kTermCountRange,
-     [](StartOptions& o, int v) { o.settings.termCount = v; }},
-    {"radius", QT_TRANSLATE_NOOP("StartOptions", "N"),
-     QT_TRANSLATE_NOOP("StartOptions", "Radius in Pixeln, %1 bis %2 (ohne Angabe %3)"),
-     kRadiusRange, [](StartOptions& o, int v) { o.settings.radius = v; }},
-    {"angle", QT_TRANSLATE_NOOP("StartOptions", "GRAD"),
-     QT_TRANSLATE_NOOP("StartOptions", "Winkel in Grad, %1 bis %2 (ohne Angabe %3)"), kAngleRange,
-     [](StartOptions& o, int v) { o.settings.angle = v; }},
-    {"zoom", QT_TRANSLATE_NOOP("StartOptions", "N"),
-     QT_TRANSLATE_NOOP("StartOptions",
-                       "das ganze Fenster N-mal so groß, in ganzen Pixeln, %1 bis %2 "
-                       "(ohne Angabe %3)"),
-     kZoomRange, [](StartOptions& o, int v) { o.zoom = v; }},
+const SettingText kSettingTexts[] = {
+    {"--type", QT_TRANSLATE_NOOP("StartOptions", "N"),
+     QT_TRANSLATE_NOOP("StartOptions", "Funktionstyp, %1 bis %2 (ohne Angabe %3)")},
+    {"--terms", QT_TRANSLATE_NOOP("StartOptions", "N"),
+     QT_TRANSLATE_NOOP("StartOptions", "Termzahl, %1 bis %2 (ohne Angabe %3)")},
+    {"--radius", QT_TRANSLATE_NOOP("StartOptions", "N"),
+     QT_TRANSLATE_NOOP("StartOptions", "Radius in Pixeln, %1 bis %2 (ohne Angabe %3)")},
+    {"--angle", QT_TRANSLATE_NOOP("StartOptions", "GRAD"),
+     QT_TRANSLATE_NOOP("StartOptions", "Winkel in Grad, %1 bis %2 (ohne Angabe %3)")},
+    {"--curve", nullptr,
+     QT_TRANSLATE_NOOP("StartOptions", "die Kurve über den ganzen Bereich zeichnen")},
 };
 
-struct Flag {
-    const char* name;
-    const char* description;
-    void (*store)(StartOptions& options);
-};
+std::vector<StartOption> MakeStartOptions() {
+    std::vector<StartOption> options;
+    for (const SettingOption& setting : SettingOptions()) {
+        const auto text = std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
+                                       [&](const SettingText& t) { return t.name == setting.name; });
+        if (text == std::end(kSettingTexts)) {
+            qFatal("the window has no words for the option %s", setting.name.data());
+        }
+        options.push_back({{setting.name, {}, !setting.valueName.empty()},
+                           text->valueName,
+                           text->description,
+                           setting.range,
+                           [store = setting.store](StartOptions& o, int v) { store(o.settings, v); }});
+    }
+    options.push_back({{"--zoom", {}, true},
+                       QT_TRANSLATE_NOOP("StartOptions", "N"),
+                       QT_TRANSLATE_NOOP("StartOptions",
+                                         "das ganze Fenster N-mal so groß, in ganzen Pixeln, %1 bis "
+                                         "%2 (ohne Angabe %3)"),
+                       kZoomRange,
+                       [](StartOptions& o, int v) { o.zoom = v; }});
+    options.push_back({{"--simulate", {}, false},
+                       nullptr,
+                       QT_TRANSLATE_NOOP("StartOptions", "mit laufender Simulation starten"),
+                       {},
+                       [](StartOptions& o, int) { o.simulate = true; }});
+    // Qt's help and version options; --help-all also lists Qt's own options.
+    options.push_back({{"--help", "-h", false}, nullptr, nullptr, {}, nullptr});
+    options.push_back({{"--help-all", {}, false}, nullptr, nullptr, {}, nullptr});
+    options.push_back({{"--version", "-v", false}, nullptr, nullptr, {}, nullptr});
+    return options;
+}
 
-const Flag kFlags[] = {
-    {"curve", QT_TRANSLATE_NOOP("StartOptions", "die Kurve über den ganzen Bereich zeichnen"),
-     [](StartOptions& o) { o.settings.showCurve = true; }},
-    {"simulate", QT_TRANSLATE_NOOP("StartOptions", "mit laufender Simulation starten"),
-     [](StartOptions& o) { o.simulate = true; }},
-};
+const std::vector<StartOption>& Options() {
+    static const std::vector<StartOption> options = MakeStartOptions();
+    return options;
+}
 
-// The descriptions are translated when this runs: before the application
-// exists they stay German, which only the help text would show.
+QString NameWithoutDashes(std::string_view name) {
+    return QString::fromLatin1(name.substr(name.find_first_not_of('-')));
+}
+
+// The options for the help text, which Qt lays out. The descriptions are
+// translated when this runs.
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Translated(QT_TRANSLATE_NOOP("StartOptions", "Addition von Sinusfunktionen")));
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const WholeOption& option : kWholeOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                            Translated(option.description)
-                                                .arg(option.range.minimum)
-                                                .arg(option.range.maximum)
-                                                .arg(option.range.start),
-                                            Translated(option.valueName)));
+    for (const StartOption& option : Options()) {
+        if (option.description == nullptr) continue;
+        QString description = Translated(option.description);
+        if (option.valueName != nullptr) {
+            description = description.arg(option.range.minimum)
+                              .arg(option.range.maximum)
+                              .arg(option.range.start);
+        }
+        parser.addOption(QCommandLineOption(NameWithoutDashes(option.syntax.name), description,
+                                            option.valueName ? Translated(option.valueName)
+                                                             : QString()));
     }
-    for (const Flag& flag : kFlags) {
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(flag.name), Translated(flag.description)));
-    }
-}
-
-QString Dashed(const QString& name) {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
 // A value as it may be shown in a one-line message: each line break or other
@@ -93,59 +126,76 @@ QString OneLine(QString text) {
 }
 
 StartParse Refused(StartError::Kind kind, const QString& option, const QString& value = {},
-                   SettingRange range = {}, const QString& parserText = {}) {
+                   SettingRange range = {}) {
     StartParse result;
     result.request = StartRequest::kError;
     result.error.kind = kind;
     result.error.option = option;
     result.error.value = value;
     result.error.range = range;
-    result.error.parserText = parserText;
     return result;
+}
+
+StartParse Refused(const CommandLineError& error) {
+    const QString argument = QString::fromStdString(error.argument);
+    switch (error.kind) {
+        case CommandLineError::Kind::kUnknownOption:
+            return Refused(StartError::Kind::kUnknownOption, argument);
+        case CommandLineError::Kind::kUnexpectedArgument:
+            return Refused(StartError::Kind::kUnexpectedArgument, argument);
+        case CommandLineError::Kind::kMissingValue:
+            return Refused(StartError::Kind::kMissingValue, argument);
+        case CommandLineError::Kind::kUnexpectedValue:
+            return Refused(StartError::Kind::kUnexpectedValue, argument);
+        case CommandLineError::Kind::kRepeated:
+        case CommandLineError::Kind::kNone:
+            break;
+    }
+    return Refused(StartError::Kind::kRepeated, argument);
+}
+
+std::vector<OptionSyntax> Syntax() {
+    std::vector<OptionSyntax> syntax;
+    for (const StartOption& option : Options()) syntax.push_back(option.syntax);
+    return syntax;
 }
 
 }  // namespace
 
 StartParse ParseStartOptions(const QStringList& arguments) {
-    QCommandLineParser parser;
-    AddOptions(parser);
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            return Refused(StartError::Kind::kUnknownOption, Dashed(unknown.first()));
-        }
-        return Refused(StartError::Kind::kParser, {}, {}, {}, parser.errorText());
-    }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        return Refused(StartError::Kind::kUnexpectedArgument, extra.first());
+    std::vector<std::string> texts;
+    for (qsizetype i = 1; i < arguments.size(); ++i) texts.push_back(arguments[i].toStdString());
+    const std::vector<std::string_view> args(texts.begin(), texts.end());
+    const std::vector<OptionSyntax> syntax = Syntax();
+    const std::vector<StartOption>& table = Options();
+    std::vector<GivenOption> given;
+    if (const CommandLineError error = ReadCommandLine(args, syntax, given);
+        error.kind != CommandLineError::Kind::kNone) {
+        return Refused(error);
     }
     StartParse result;
-    // addHelpOption() also adds --help-all, which lists Qt's own options too.
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        result.request = StartRequest::kHelp;
+    for (const GivenOption& option : given) {
+        if (table[option.option].store) continue;
+        result.request = table[option.option].syntax.name == "--version" ? StartRequest::kVersion
+                                                                         : StartRequest::kHelp;
         return result;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        result.request = StartRequest::kVersion;
-        return result;
-    }
-    // A second value would silently replace the first.
-    const QStringList given = parser.optionNames();
-    for (const QString& name : given) {
-        if (given.count(name) > 1) return Refused(StartError::Kind::kRepeated, Dashed(name));
-    }
-    for (const WholeOption& option : kWholeOptions) {
-        const QString name = QString::fromLatin1(option.name);
-        if (!parser.isSet(name)) continue;
-        const QString text = parser.value(name);
-        const std::optional<int> value = ParseSetting(text.toStdString(), option.range);
+    for (const GivenOption& givenOption : given) {
+        const StartOption& option = table[givenOption.option];
+        if (!option.syntax.takesValue) {
+            option.store(result.options, 1);
+            continue;
+        }
+        const std::optional<int> value = ParseSetting(givenOption.value, option.range);
         if (!value) {
-            return Refused(StartError::Kind::kBadValue, Dashed(name), text, option.range);
+            return Refused(StartError::Kind::kBadValue, QString::fromLatin1(option.syntax.name),
+                           QString::fromStdString(std::string(givenOption.value)), option.range);
         }
         option.store(result.options, *value);
     }
-    for (const Flag& flag : kFlags) {
-        if (parser.isSet(QString::fromLatin1(flag.name))) flag.store(result.options);
+    if (const CommandLineError error = RepeatedOption(given, syntax);
+        error.kind != CommandLineError::Kind::kNone) {
+        return Refused(error);
     }
     return result;
 }
@@ -163,14 +213,20 @@ QString StartErrorMessage(const StartError& error) {
                 .arg(error.option);
         case StartError::Kind::kUnknownOption:
             return Translated(QT_TRANSLATE_NOOP("StartOptions", "unbekannte Option %1"))
-                .arg(error.option);
+                .arg(OneLine(error.option));
         case StartError::Kind::kUnexpectedArgument:
             return Translated(QT_TRANSLATE_NOOP("StartOptions", "unerwartetes Argument „%1“"))
                 .arg(OneLine(error.option));
-        case StartError::Kind::kParser:
-            break;
+        // Qt's own words, as its parser said them.
+        case StartError::Kind::kMissingValue:
+            return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.")
+                .arg(error.option);
+        case StartError::Kind::kUnexpectedValue:
+            return QCoreApplication::translate("QCommandLineParser",
+                                               "Unexpected value after '%1'.")
+                .arg(error.option);
     }
-    return OneLine(error.parserText);
+    return {};
 }
 
 QString StartHelpText() {

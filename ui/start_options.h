@@ -20,12 +20,18 @@ struct StartOptions {
 
 // Why the options were refused, for StartErrorMessage.
 struct StartError {
-    enum class Kind { kBadValue, kRepeated, kUnknownOption, kUnexpectedArgument, kParser };
-    Kind kind = Kind::kParser;
+    enum class Kind {
+        kBadValue,
+        kRepeated,
+        kUnknownOption,
+        kUnexpectedArgument,
+        kMissingValue,
+        kUnexpectedValue,
+    };
+    Kind kind = Kind::kUnknownOption;
     QString option;  // with its dashes; the argument for kUnexpectedArgument
     QString value;
     SettingRange range{};
-    QString parserText;  // Qt's own message, for kParser
 };
 
 enum class StartRequest { kRun, kHelp, kVersion, kError };
@@ -36,7 +42,8 @@ struct StartParse {
     StartError error;      // for kError
 };
 
-// Reads the options from `arguments`, whose first entry is the program. Needs
+// Reads the options from `arguments`, whose first entry is the program, by
+// the rules that the command-line tool follows too (no option twice). Needs
 // no application object, so that the zoom is known before Qt starts.
 StartParse ParseStartOptions(const QStringList& arguments);
 

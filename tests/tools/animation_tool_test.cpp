@@ -2,9 +2,11 @@
 // refused, and what a failure or an interrupt leaves behind.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -128,6 +130,77 @@ TEST_F(RenderToolTest, InterruptedAnimationLeavesTheOldFile) {
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{name});
         fs::remove(target);
     }
+}
+
+// The ffmpeg that the tool runs, once it has started: a child that runs the
+// ffmpeg program, not yet the tool's copy of itself; 0 if the tool ended.
+pid_t FfmpegOf(pid_t tool) {
+    pid_t ffmpeg = 0;
+    WaitFor([&] {
+        for (const pid_t child : ChildrenOf(tool)) {
+            const std::string comm = ReadWhole("/proc/" + std::to_string(child) + "/comm");
+            if (comm == "ffmpeg\n") ffmpeg = child;
+        }
+        return ffmpeg != 0 || waitpid(tool, nullptr, WNOHANG) != 0;
+    });
+    return ffmpeg;
+}
+
+// Under nohup a hangup of the whole process group ends neither the tool nor
+// its ffmpeg: what the caller ignored stays ignored.
+TEST_F(RenderToolTest, Mp4UnderNohupSurvivesAHangup) {
+    const fs::path video = folder_ / "turn.mp4";
+    const StartedTool tool =
+        Start({"--type", "4", "--terms", "16", "--curve", "--size", "512x512", "--step", "2", "-o",
+               video.string()},
+              [] {
+                  setpgid(0, 0);
+                  std::signal(SIGHUP, SIG_IGN);
+              });
+    ASSERT_NE(FfmpegOf(tool.pid), 0) << "ffmpeg never ran";
+    kill(-tool.pid, SIGHUP);
+    const RunResult run = Finish(tool);
+    EXPECT_EQ(run.exitStatus, 0) << "signal " << run.signal << ": " << run.err;
+    EXPECT_EQ(ReadWhole(video).substr(4, 4), "ftyp");
+}
+
+// An ffmpeg that fails is named with its cause: the signal that ended it,
+// the file-size limit, or its own last line.
+TEST_F(RenderToolTest, Mp4FailureNamesTheCause) {
+    const std::vector<std::string> args = {"--type", "4", "--terms", "16", "--curve", "--size",
+                                           "512x512", "--step", "2", "-o",
+                                           (folder_ / "turn.mp4").string()};
+    {
+        SCOPED_TRACE("killed");
+        const StartedTool tool = Start(args);
+        const pid_t ffmpeg = FfmpegOf(tool.pid);
+        ASSERT_NE(ffmpeg, 0) << "ffmpeg never ran";
+        kill(ffmpeg, SIGKILL);
+        const RunResult run = Finish(tool);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_NE(run.err.find("ffmpeg was ended by signal 9 (SIGKILL)"), std::string::npos)
+            << run.err;
+    }
+    const struct {
+        const char* name;
+        bool ignoreTheSignal;
+        const char* cause;
+    } limits[] = {
+        {"size limit's signal", false, "ffmpeg went beyond the file size limit"},
+        {"size limit, its signal ignored", true, "File too large"},
+    };
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(limit.name);
+        const RunResult run = Run(args, [&limit] {
+            if (limit.ignoreTheSignal) std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{20'000, 20'000};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+        EXPECT_EQ(run.exitStatus, 1) << "signal " << run.signal;
+        EXPECT_NE(run.err.find(limit.cause), std::string::npos) << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
 }
 
 }  // namespace

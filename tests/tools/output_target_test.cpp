@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -255,54 +256,85 @@ TEST_F(RenderToolTest, EveryKindOfTargetIsWrittenAsCpWould) {
     }
 }
 
-bool HasTemporaryFile(const fs::path& folder) {
-    for (const std::string& name : EntriesOf(folder)) {
-        if (name != "big.png") return true;
+// Whether the tool `pid` has a file open in `folder` other than `target`:
+// the new picture, named or not, being written.
+bool WritesInto(pid_t pid, const fs::path& folder, const fs::path& target) {
+    std::error_code error;
+    for (const auto& entry :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const std::string file = fs::read_symlink(entry.path(), error).string();
+        if (file.starts_with(folder.string() + "/") && file != target.string()) return true;
     }
     return false;
 }
 
 // A signal that arrives while the picture is being written ends the tool as
-// it would have, and removes the temporary file. The tool is stopped once its
-// temporary file is seen, so that the signal surely arrives mid-write.
+// it would have, and leaves nothing behind: the new file has no name, and
+// where unnamed files cannot be linked (here: without /proc, which a
+// private mount hides) the catchable signals remove the named one. The tool
+// is stopped once it has the new file open, so that the signal surely
+// arrives mid-write.
 TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
-    const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,  SIGUSR1,
-                           SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX};
+    const std::vector<int> catchable = {SIGHUP,  SIGINT,  SIGQUIT,  SIGPIPE,  SIGALRM,
+                                        SIGTERM, SIGUSR1, SIGUSR2,  SIGXCPU,  SIGXFSZ,
+                                        SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX};
+    std::vector<int> all = catchable;
+    all.push_back(SIGKILL);
+    const std::string hideProc = "mount -t tmpfs none /proc && exec \"$0\" \"$@\"";
+    const struct {
+        const char* name;
+        std::vector<std::string> wrapper;
+        std::vector<int> signals;
+    } ways[] = {
+        {"unnamed new file", {}, all},
+        // SIGKILL leaves a named file behind, as documented.
+        {"named new file", {"unshare", "-m", "sh", "-c", hideProc}, catchable},
+    };
     const auto noCoreFile = [] {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
     };
-    for (const int signal : signals) {
-        SCOPED_TRACE(strsignal(signal));
-        bool caught = false;
-        // The tool may finish between seeing the file and stopping it; then again.
-        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-            const StartedTool tool =
-                Start({"--size", "4096x4096", "--curve", "-o", (folder_ / "big.png").string()},
-                      noCoreFile);
-            while (!HasTemporaryFile(folder_) && waitpid(tool.pid, nullptr, WNOHANG) == 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            kill(tool.pid, SIGSTOP);
-            int status = 0;
-            const bool stopped =
-                waitpid(tool.pid, &status, WUNTRACED) == tool.pid && WIFSTOPPED(status);
-            caught = stopped && HasTemporaryFile(folder_);
-            if (caught) kill(tool.pid, signal);
-            kill(tool.pid, SIGCONT);
-            RunResult run;
-            if (stopped) {
-                run = Finish(tool);
-            } else {
-                close(tool.outFd);
-            }
-            if (caught) {
-                EXPECT_EQ(run.signal, signal) << run.err;
-            }
-            fs::remove(folder_ / "big.png");
-            EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+    const fs::path target = folder_ / "big.png";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!way.wrapper.empty() &&
+            std::system(("unshare -m sh -c '" + hideProc + "' true 2>/dev/null").c_str()) != 0) {
+            std::printf("skipped \"%s\": no private mounts here\n", way.name);
+            continue;
         }
-        EXPECT_TRUE(caught) << "never caught the tool while it was writing";
+        for (const int signal : way.signals) {
+            SCOPED_TRACE(strsignal(signal));
+            bool caught = false;
+            // The tool may finish between seeing the file and stopping it; then again.
+            for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+                const StartedTool tool = Start(
+                    {"--size", "4096x4096", "--curve", "-o", target.string()}, noCoreFile,
+                    way.wrapper);
+                while (!WritesInto(tool.pid, folder_, target) &&
+                       waitpid(tool.pid, nullptr, WNOHANG) == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                kill(tool.pid, SIGSTOP);
+                int status = 0;
+                const bool stopped =
+                    waitpid(tool.pid, &status, WUNTRACED) == tool.pid && WIFSTOPPED(status);
+                caught = stopped && WritesInto(tool.pid, folder_, target);
+                if (caught) kill(tool.pid, signal);
+                kill(tool.pid, SIGCONT);
+                RunResult run;
+                if (stopped) {
+                    run = Finish(tool);
+                } else {
+                    close(tool.outFd);
+                }
+                if (caught) {
+                    EXPECT_EQ(run.signal, signal) << run.err;
+                }
+                fs::remove(target);
+                EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+            }
+            EXPECT_TRUE(caught) << "never caught the tool while it was writing";
+        }
     }
 }
 
@@ -331,6 +363,71 @@ TEST_F(RenderToolTest, OutOfMemoryIsOneLineAndStatusOne) {
     EXPECT_EQ(run.exitStatus, 1) << "signal " << run.signal;
     EXPECT_EQ(run.err, "wavemix-render: out of memory\n");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{});
+}
+
+// A file written in place (here: one with a second hard link) is replaced as
+// one step. strace holds the tool right after it has written the new bytes
+// over the old ones, before it cuts the file to their length: the moment at
+// which a signal or a second writer would find the file half replaced.
+class InPlaceTest : public RenderToolTest {
+  protected:
+    void SetUp() override {
+        RenderToolTest::SetUp();
+        target_ = folder_ / "two.png";
+        strace_ = StraceDelaying("write", "delay_exit=2000000", skipReason_);
+        if (strace_.empty()) GTEST_SKIP() << skipReason_;
+        // Longer than any picture below, so that the old bytes outlast the new.
+        WriteFile(folder_ / "one.png", std::string(200'000, 'x'), 0644);
+        fs::create_hard_link(folder_ / "one.png", target_);
+    }
+
+    // The picture that the tool writes for `size` when nothing interferes.
+    std::string Reference(const std::string& size) {
+        const fs::path path = folder_.string() + ".reference.png";
+        const RunResult run = Run({"--size", size, "-o", path.string()});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const std::string bytes = ReadWhole(path);
+        fs::remove(path);
+        return bytes;
+    }
+
+    // Whether the target starts with a PNG's signature: the new bytes are in.
+    bool NewBytesIn() const { return ReadWhole(target_).starts_with("\x89PNG"); }
+
+    fs::path target_;
+    std::vector<std::string> strace_;
+    std::string skipReason_;
+};
+
+TEST_F(InPlaceTest, SignalWhileReplacingLeavesAWholeFile) {
+    const std::string old = ReadWhole(target_);
+    const std::string picture = Reference("64x36");
+    const StartedTool tool = Start({"--size", "64x36", "-o", target_.string()}, nullptr, strace_);
+    ASSERT_TRUE(WaitFor([&] { return NewBytesIn() || waitpid(tool.pid, nullptr, WNOHANG) != 0; }));
+    const std::vector<pid_t> traced = ChildrenOf(tool.pid);
+    ASSERT_EQ(traced.size(), 1u);
+    kill(traced[0], SIGTERM);
+    const RunResult run = Finish(tool);
+    const std::string held = ReadWhole(target_);
+    EXPECT_TRUE(held == picture || held == old)
+        << held.size() << " bytes, neither the picture (" << picture.size() << ") nor the old file";
+    EXPECT_TRUE(fs::equivalent(folder_ / "one.png", target_)) << "link broken";
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"one.png", "two.png"}));
+}
+
+TEST_F(InPlaceTest, TwoWritersTakeTurns) {
+    const std::string large = Reference("300x300");
+    const std::string small = Reference("64x36");
+    const StartedTool first = Start({"--size", "300x300", "-o", target_.string()}, nullptr, strace_);
+    ASSERT_TRUE(WaitFor([&] { return NewBytesIn() || waitpid(first.pid, nullptr, WNOHANG) != 0; }));
+    const RunResult second = Run({"--size", "64x36", "-o", target_.string()});
+    const RunResult firstRun = Finish(first);
+    EXPECT_EQ(second.exitStatus, 0) << second.err;
+    EXPECT_EQ(firstRun.exitStatus, 0) << firstRun.err;
+    const std::string held = ReadWhole(target_);
+    EXPECT_TRUE(held == large || held == small)
+        << held.size() << " bytes, neither writer's picture (" << large.size() << ", "
+        << small.size() << ")";
 }
 
 }  // namespace

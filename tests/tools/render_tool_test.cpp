@@ -1,7 +1,9 @@
 // wavemix-render run as a separate program: exit status, standard output and
 // error, and the files it leaves behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +75,76 @@ TEST_F(RenderToolTest, BadArgumentsAreUsageErrors) {
         EXPECT_EQ(SplitLines(run.err).size(), 1u) << "stderr: " << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(FolderEntries().empty()) << "left " << FolderEntries().front();
+    }
+}
+
+// The window's rule: a second value would silently replace the first.
+TEST_F(RenderToolTest, OptionGivenTwiceIsAUsageError) {
+    const std::string target = (folder_ / "picture.png").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"--terms", "3", "--terms", "4", "-o", target}, "--terms"},
+        {{"--curve", "--trace", "--curve"}, "--curve"},
+        {{"-o", target, "-o", (folder_ / "other.png").string()}, "-o"},
+        {{"--size=10x10", "--size", "20x20", "--trace"}, "--size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err, "wavemix-render: " + c.named + " is given more than once\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(FolderEntries().empty());
+    }
+}
+
+// Values and names from the command line reach the one-line messages with
+// their control characters escaped: one line, and nothing a terminal obeys.
+TEST_F(RenderToolTest, ControlCharactersInMessagesAreEscaped) {
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+    } cases[] = {
+        {{"--step", "4\n", "-o", "a.gif"}, "\"4\\n\""},
+        {{"--colour\x1b[2J"}, "--colour\\x1b[2J"},
+        {{"-o", "a\tb\r.jpg"}, "a\\tb\\r.jpg"},
+        {{"-o", "nowhere\x7f\n/new.png"}, "folder nowhere\\x7f\\n does not exist"},
+        {{"-o", "\xc3\xa4rger\xff.jpg"}, "\xc3\xa4rger\\xff.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RunResult run = Run(c.args);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        ASSERT_TRUE(run.err.ends_with("\n"));
+        for (std::size_t i = 0; i + 1 < run.err.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(run.err[i]);
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << "control byte at " << i << ": " << run.err;
+        }
+    }
+}
+
+// Help, version and trace that cannot be written are failures that say so.
+TEST_F(RenderToolTest, UnwritableStandardOutputIsReported) {
+    const auto toFullDisk = [] {
+        const int full = open("/dev/full", O_WRONLY);
+        if (full < 0 || dup2(full, STDOUT_FILENO) < 0) _exit(126);
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--help"}, "wavemix-render: cannot write the help to standard output\n"},
+        {{"--version"}, "wavemix-render: cannot write the version to standard output\n"},
+        {{"--trace"}, "wavemix-render: cannot write the trace to standard output\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RunResult run = Run(c.args, toFullDisk);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, c.message);
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -44,6 +47,39 @@ std::function<void()> LimitFileSize(long bytes) {
     };
 }
 
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    const std::string id = std::to_string(pid);
+    std::ifstream list("/proc/" + id + "/task/" + id + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child; list >> child;) children.push_back(child);
+    return children;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<std::string> StraceDelaying(const std::string& call, const std::string& delay,
+                                        std::string& why) {
+    // LeakSanitizer cannot work under ptrace; the sanitized tool's leaks are
+    // checked by the other tests.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> strace = {
+        "env", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0",
+        "strace", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
+        "-e", "inject=" + call + ":" + delay, "--"};
+    if (std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0) {
+        why = "strace is missing or may not trace processes here";
+        return {};
+    }
+    return strace;
+}
+
 void RenderToolTest::SetUp() {
     char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -55,17 +91,20 @@ void RenderToolTest::TearDown() {
 }
 
 RunResult RenderToolTest::Run(const std::vector<std::string>& args,
-                              const std::function<void()>& inChild) {
-    return Finish(Start(args, inChild));
+                              const std::function<void()>& inChild,
+                              const std::vector<std::string>& wrapper) {
+    return Finish(Start(args, inChild, wrapper));
 }
 
 StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
-                                  const std::function<void()>& inChild) {
+                                  const std::function<void()>& inChild,
+                                  const std::vector<std::string>& wrapper) {
     const fs::path errPath = folder_.string() + ".stderr";
+    std::vector<std::string> copies = wrapper;
+    copies.push_back(WAVEMIX_RENDER_PATH);
+    copies.insert(copies.end(), args.begin(), args.end());
+    const std::string program = copies.front();
     std::vector<char*> argv;
-    std::string program = WAVEMIX_RENDER_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
 
@@ -82,7 +121,7 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
         close(out[1]);
         for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
         if (inChild) inChild();
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);

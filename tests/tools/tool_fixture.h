@@ -36,6 +36,19 @@ std::vector<std::string> EntriesOf(const fs::path& folder);
 // full disk.
 std::function<void()> LimitFileSize(long bytes);
 
+// The processes that `pid` started and that still run.
+std::vector<pid_t> ChildrenOf(pid_t pid);
+
+// Waits, up to a minute, until `condition` holds; false if it never did.
+bool WaitFor(const std::function<bool()>& condition);
+
+// strace's arguments that run the tool with each call of `call` delayed by
+// `delay` (strace's inject syntax, such as "delay_exit=2s") and otherwise as
+// it would run; empty, with `why` set, where strace is missing or may not
+// trace here.
+std::vector<std::string> StraceDelaying(const std::string& call, const std::string& delay,
+                                        std::string& why);
+
 // A fresh empty folder per test, removed afterwards.
 class RenderToolTest : public ::testing::Test {
   protected:
@@ -45,11 +58,14 @@ class RenderToolTest : public ::testing::Test {
     // Runs the tool with `args`. Standard output is a pipe, read to its end;
     // standard error goes to a file beside the scratch folder. `inChild` runs
     // in the new process just before the tool starts, with the signal
-    // dispositions already those of a plain shell.
+    // dispositions already those of a plain shell. `wrapper`, if given, is a
+    // program with its arguments that runs the tool, such as strace.
     RunResult Run(const std::vector<std::string>& args,
-                  const std::function<void()>& inChild = nullptr);
+                  const std::function<void()>& inChild = nullptr,
+                  const std::vector<std::string>& wrapper = {});
     StartedTool Start(const std::vector<std::string>& args,
-                      const std::function<void()>& inChild = nullptr);
+                      const std::function<void()>& inChild = nullptr,
+                      const std::vector<std::string>& wrapper = {});
     RunResult Finish(StartedTool tool);
 
     std::vector<std::string> FolderEntries() const { return EntriesOf(folder_); }

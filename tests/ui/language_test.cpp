@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "message_box_closer.h"
 #include "plot_export.h"
 #include "window_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
     QStringList asked;
     // Cancels every save after noting what the dialog would have shown.
     plotExport->SetFileChooser(
-        [&asked](const QString& title, const QString&, const QString& filters) {
+        [&asked](const QString& title, const QString&, const QString& filters, QString&) {
             asked << title << filters;
             return QString();
         });
@@ -89,6 +90,24 @@ TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
             Want("Animation speichern", "Save animation"),
             Want("GIF-Animation (*.gif);;MP4-Video (*.mp4)",
                  "GIF animation (*.gif);;MP4 video (*.mp4)")));
+}
+
+// A failed save says what went wrong wholly in the window's language, the
+// cause included.
+TEST_F(LanguageTest, SaveFailuresSpeakTheLanguageOfTheLocale) {
+    auto* plotExport = window_->findChild<PlotExport*>();
+    ASSERT_NE(plotExport, nullptr);
+    plotExport->SetFileChooser([](const QString&, const QString&, const QString&, QString&) {
+        return QStringLiteral("/wavemix-nowhere/bild.png");
+    });
+    MessageBoxCloser closer;
+    plotExport->SavePicture();
+    ASSERT_EQ(closer.Texts().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(closer.Texts()[0]),
+              Want("/wavemix-nowhere/bild.png kann nicht geschrieben werden: den Ordner "
+                   "/wavemix-nowhere gibt es nicht.",
+                   "Cannot write /wavemix-nowhere/bild.png: the folder /wavemix-nowhere does "
+                   "not exist."));
 }
 
 TEST_F(LanguageTest, EveryTextFitsItsControl) {

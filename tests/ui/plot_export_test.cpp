@@ -2,18 +2,27 @@
 // file, and an animation saved or cancelled while the window goes on.
 #include "plot_export.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 #include "gif_reader.h"
 #include "message_box_closer.h"
@@ -33,10 +42,13 @@ class PlotExportTest : public WindowTest {
         ASSERT_NE(plotExport_, nullptr);
         ASSERT_TRUE(folder_.isValid());
         // The file dialog is bypassed: every save goes to `target_`.
-        plotExport_->SetFileChooser([this](const QString&, const QString& name, const QString&) {
-            suggestedName_ = name;
-            return target_;
-        });
+        plotExport_->SetFileChooser(
+            [this](const QString&, const QString& name, const QString& filters, QString& selected) {
+                suggestedName_ = name;
+                offeredFilters_ = filters;
+                if (!filterToChoose_.isEmpty()) selected = filterToChoose_;
+                return target_;
+            });
     }
 
     QAction* Action(const QString& text) {
@@ -72,6 +84,8 @@ class PlotExportTest : public WindowTest {
     QTemporaryDir folder_;
     QString target_;
     QString suggestedName_;
+    QString offeredFilters_;
+    QString filterToChoose_;  // empty: the one the dialog proposes
 };
 
 const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
@@ -159,10 +173,12 @@ TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(suggestedName_, QStringLiteral("wavemix-typ2-n4.gif"));
     ASSERT_TRUE(plotExport_->ExportRunning());
-    // Copying goes on; nothing else may write a file meanwhile.
-    EXPECT_TRUE(Action(kMenu[0])->isEnabled());
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Action(kMenu[i])->isEnabled()) << i;
-    EXPECT_TRUE(Action(kMenu[6])->isEnabled()) << "the tone is no save";
+    // Copying, the other saves and the tone go on; a second animation waits
+    // its turn.
+    for (int i = 0; i < kMenu.size(); ++i) {
+        if (i != 4 && !kMenu[i].isEmpty()) EXPECT_TRUE(Action(kMenu[i])->isEnabled()) << i;
+    }
+    EXPECT_FALSE(Action(kMenu[4])->isEnabled());
     TakePaints();
     const double before = Rx2->Value();
     for (int tick = 0; tick < 5; ++tick) window_->Timer1Timer(Timer1);
@@ -197,6 +213,160 @@ TEST_F(PlotExportTest, CancelledAnimationLeavesNothing) {
     EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
     ASSERT_EQ(closer.Texts().size(), 1u);
     EXPECT_NE(closer.Texts()[0].find("Abgebrochen"), std::string::npos) << closer.Texts()[0];
+}
+
+// A picture saved while an animation is written: both files whole, and no
+// temporary file of either left.
+TEST_F(PlotExportTest, PictureIsSavedWhileAnAnimationIsWritten) {
+    CB1->setChecked(true);
+    Rx3->SetValue(16);
+    Rx4->SetValue(40);
+    target_ = folder_.filePath(QStringLiteral("turn.gif"));
+    QSignalSpy done(plotExport_, &PlotExport::AnimationDone);
+    QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(plotExport_->ExportRunning());
+
+    target_ = folder_.filePath(QStringLiteral("bild.png"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    test::RgbImage saved;
+    EXPECT_TRUE(test::ReadPng(target_.toStdString(), saved)) << "no picture";
+    EXPECT_TRUE(plotExport_->ExportRunning()) << "the animation was done before the picture";
+    ASSERT_TRUE(done.wait(60000));
+
+    std::ifstream file(folder_.filePath(QStringLiteral("turn.gif")).toStdString(),
+                       std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(test::PlayGif(bytes).error, "");
+    EXPECT_EQ(FolderEntries(), (QStringList{QStringLiteral("bild.png"), QStringLiteral("turn.gif")}));
+}
+
+// The typed extension picks the format among those the entry can write; one
+// it cannot write is refused with a message, and a name without one gets the
+// chosen filter's.
+TEST_F(PlotExportTest, TypedExtensionPicksTheFormat) {
+    Rx3->SetValue(5);
+    MessageBoxCloser closer;
+    const struct {
+        QString action;
+        const char* typed;
+        const char* chosenFilter;  // empty: the proposed one
+        const char* written;       // empty: nothing, and a message
+        std::string start;         // the file's first bytes
+    } cases[] = {
+        {kMenu[1], "bild.svg", "", "bild.svg", "<?xml"},
+        {kMenu[1], "bild.PDF", "", "bild.PDF", "%PDF-"},
+        {kMenu[2], "vektor.png", "", "vektor.png", "\x89PNG"},
+        {kMenu[3], "blatt.svg", "", "blatt.svg", "<?xml"},
+        {kMenu[3], "blatt.gif", "", "", ""},
+        {kMenu[4], "turn.pdf", "", "", ""},
+        {kMenu[1], "x.jpg", "", "", ""},
+        {kMenu[1], "ohne", "", "ohne.png", "\x89PNG"},
+        {kMenu[2], "vektor", "PDF-Dokument (*.pdf)", "vektor.pdf", "%PDF-"},
+        {kMenu[3], "blatt", "", "blatt.pdf", "%PDF-"},
+    };
+    std::size_t messages = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        target_ = folder_.filePath(QString::fromLatin1(c.typed));
+        filterToChoose_ = QString::fromLatin1(c.chosenFilter);
+        Action(c.action)->trigger();
+        if (*c.written == '\0') {
+            ASSERT_EQ(closer.Texts().size(), ++messages);
+            EXPECT_NE(closer.Texts().back().find(c.typed), std::string::npos)
+                << closer.Texts().back();
+            EXPECT_FALSE(QFileInfo::exists(target_));
+            continue;
+        }
+        std::ifstream file(folder_.filePath(QString::fromLatin1(c.written)).toStdString(),
+                           std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_TRUE(bytes.starts_with(c.start)) << bytes.substr(0, 20);
+    }
+    EXPECT_EQ(closer.Texts().size(), messages);
+    EXPECT_FALSE(plotExport_->ExportRunning());
+}
+
+// A FIFO that nobody reads: saves on the window's thread refuse it at once,
+// and an animation waiting for a reader can be cancelled and does not keep
+// the window from closing. If the window waited, the rescuer would read the
+// FIFO after a while, so that the test fails instead of hanging.
+class FifoRescuer {
+  public:
+    explicit FifoRescuer(const QString& path) : path_(path.toStdString()) {
+        mkfifo(path_.c_str(), 0600);
+        thread_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!finished_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+                rescued_ = true;
+                std::ifstream drain(path_, std::ios::binary);
+                drain.ignore(std::numeric_limits<std::streamsize>::max());
+            }
+        });
+    }
+    ~FifoRescuer() {
+        if (thread_.joinable()) Finish();
+    }
+    FifoRescuer(const FifoRescuer&) = delete;
+    FifoRescuer& operator=(const FifoRescuer&) = delete;
+
+    // True if the rescuer had to read the FIFO.
+    bool Finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        finished_.notify_one();
+        thread_.join();
+        return rescued_;
+    }
+
+  private:
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::atomic<bool> rescued_{false};
+    std::thread thread_;
+};
+
+TEST_F(PlotExportTest, FifoWithoutReaderNeverBlocksTheWindow) {
+    MessageBoxCloser closer;
+    const struct {
+        QString action;
+        const char* fifo;
+    } stills[] = {{kMenu[1], "bild.png"}, {kMenu[2], "bild.svg"}, {kMenu[3], "blatt.pdf"}};
+    for (const auto& c : stills) {
+        SCOPED_TRACE(c.fifo);
+        target_ = folder_.filePath(QString::fromLatin1(c.fifo));
+        FifoRescuer rescuer(target_);
+        Action(c.action)->trigger();
+        EXPECT_FALSE(rescuer.Finish()) << "the save waited for a reader";
+        ASSERT_FALSE(closer.Texts().empty());
+        EXPECT_NE(closer.Texts().back().find("kein Programm liest daraus"), std::string::npos)
+            << closer.Texts().back();
+    }
+
+    target_ = folder_.filePath(QStringLiteral("turn.gif"));
+    {
+        SCOPED_TRACE("animation cancelled");
+        FifoRescuer rescuer(target_);
+        QSignalSpy done(plotExport_, &PlotExport::AnimationDone);
+        Action(kMenu[4])->trigger();
+        auto* progress = window_->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        EXPECT_TRUE(done.wait(5000));
+        EXPECT_FALSE(rescuer.Finish()) << "the export waited for a reader";
+        EXPECT_FALSE(plotExport_->ExportRunning());
+    }
+    {
+        SCOPED_TRACE("window closed");
+        FifoRescuer rescuer(target_);
+        Action(kMenu[4])->trigger();
+        ASSERT_TRUE(plotExport_->ExportRunning());
+        window_.reset();
+        EXPECT_FALSE(rescuer.Finish()) << "closing waited for the export";
+    }
 }
 
 }  // namespace
