@@ -20,7 +20,17 @@ struct ToneSeries {
 };
 
 inline constexpr int kToneSampleRate = 48000;
-inline constexpr double kDefaultPitch = 220;
+
+// A range of real values and the value taken when none is given.
+struct RealRange {
+    double minimum;
+    double maximum;
+    double start;
+};
+
+inline constexpr RealRange kPitchRange{20, 2000, 220};  // hertz
+inline constexpr double kDefaultPitch = kPitchRange.start;
+inline constexpr RealRange kToneSecondsRange{0.1, 600, 3};
 // 10 ms: short enough that a change is heard at once, long enough that the
 // fade between two waves makes no click.
 inline constexpr int kToneFadeSamples = kToneSampleRate / 100;

@@ -35,13 +35,16 @@ std::array<std::uint8_t, kHeaderSize> WavHeader(long sampleCount) {
 
 }  // namespace
 
-bool EncodeToneWav(ToneSeries series, double pitch, long sampleCount, ByteSink& sink) {
+bool EncodeToneWav(ToneSeries series, double pitch, long sampleCount, ByteSink& sink,
+                   const ExportProgress& progress, std::string& error) {
     const auto header = WavHeader(sampleCount);
     if (!sink.Write(header.data(), header.size())) return false;
 
     ToneGenerator tone(series, pitch);
     const long fadeStart = sampleCount - std::min<long>(sampleCount, kToneFadeSamples);
     std::vector<std::int16_t> samples(kToneSampleRate / 10);
+    const long chunk = static_cast<long>(samples.size());
+    const auto chunks = static_cast<int>((sampleCount + chunk - 1) / chunk);
     std::vector<std::uint8_t> bytes(samples.size() * kBytesPerSample);
     for (long done = 0; done < sampleCount;) {
         const auto count = static_cast<std::size_t>(
@@ -56,6 +59,10 @@ bool EncodeToneWav(ToneSeries series, double pitch, long sampleCount, ByteSink& 
         }
         if (!sink.Write(bytes.data(), count * kBytesPerSample)) return false;
         done += static_cast<long>(count);
+        if (progress && !progress(static_cast<int>((done + chunk - 1) / chunk), chunks)) {
+            error = "stopped";
+            return false;
+        }
     }
     return true;
 }

@@ -304,6 +304,10 @@
         <translation>PDF document</translation>
     </message>
     <message>
+        <source>WAV-Ton</source>
+        <translation>WAV sound</translation>
+    </message>
+    <message>
         <source>„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert werden. Möglich sind: %3.</source>
         <translation>“%1” ends in .%2, a format that cannot be saved here. Possible are: %3.</translation>
     </message>

@@ -111,6 +111,9 @@ QString FormatFilter(const FormatInfo& format) {
         case OutputFormat::kPdf:
             label = PlotExport::tr("PDF-Dokument");
             break;
+        case OutputFormat::kWav:
+            label = PlotExport::tr("WAV-Ton");
+            break;
     }
     return QStringLiteral("%1 (*.%2)").arg(label, QLatin1String(format.name));
 }

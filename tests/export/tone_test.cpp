@@ -156,7 +156,15 @@ std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t 
 TEST(ToneTest, WavHoldsMono16BitPcmOfTheRequestedLengthAndEndsSilent) {
     MemorySink sink;
     const long count = 12345;
-    ASSERT_TRUE(EncodeToneWav({6, 8}, 220, count, sink));
+    std::string error;
+    int reports = 0;
+    const ExportProgress progress = [&reports](int done, int total) {
+        EXPECT_EQ(done, ++reports);
+        EXPECT_EQ(total, 3);  // tenths of a second, the last one short
+        return true;
+    };
+    ASSERT_TRUE(EncodeToneWav({6, 8}, 220, count, sink, progress, error)) << error;
+    EXPECT_EQ(reports, 3);
     const std::vector<unsigned char>& bytes = sink.Bytes();
     ASSERT_EQ(bytes.size(), 44u + 2 * count);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
