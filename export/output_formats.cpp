@@ -5,6 +5,7 @@
 
 #include "png_encoder.h"
 #include "scene.h"
+#include "wav_encoder.h"
 
 namespace wavemix {
 namespace {
@@ -29,14 +30,22 @@ bool GifAnimation(const AnimationRequest& request, ByteSink& sink, const ExportP
     return WriteGifAnimation(request, sink, progress, error);
 }
 
+bool WavTone(const ToneRequest& request, ByteSink& sink, const ExportProgress& progress,
+             std::string& error) {
+    return EncodeToneWav(request.series, request.pitch, request.sampleCount, sink, progress, error);
+}
+
 constexpr FormatInfo kFormats[] = {
-    {OutputFormat::kPng, "png", FormatKind::kStill, false, PngPicture, nullptr, nullptr},
-    {OutputFormat::kGif, "gif", FormatKind::kAnimation, false, nullptr, GifAnimation, nullptr},
-    {OutputFormat::kMp4, "mp4", FormatKind::kAnimation, false, nullptr, WriteMp4Animation, nullptr},
+    {OutputFormat::kPng, "png", FormatKind::kStill, false, PngPicture, nullptr, nullptr, nullptr},
+    {OutputFormat::kGif, "gif", FormatKind::kAnimation, false, nullptr, GifAnimation, nullptr,
+     nullptr},
+    {OutputFormat::kMp4, "mp4", FormatKind::kAnimation, false, nullptr, WriteMp4Animation, nullptr,
+     nullptr},
     {OutputFormat::kSvg, "svg", FormatKind::kDocument, false, VectorPicture<VectorFormat::kSvg>, nullptr,
-     VectorSheet<VectorFormat::kSvg>},
+     VectorSheet<VectorFormat::kSvg>, nullptr},
     {OutputFormat::kPdf, "pdf", FormatKind::kDocument, true, VectorPicture<VectorFormat::kPdf>, nullptr,
-     VectorSheet<VectorFormat::kPdf>},
+     VectorSheet<VectorFormat::kPdf>, nullptr},
+    {OutputFormat::kWav, "wav", FormatKind::kSound, false, nullptr, nullptr, nullptr, WavTone},
 };
 
 }  // namespace

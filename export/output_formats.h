@@ -12,17 +12,19 @@
 #include "byte_sink.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
+#include "tone.h"
 #include "vector_export.h"
 
 namespace wavemix {
 
-enum class OutputFormat { kPng, kGif, kMp4, kSvg, kPdf };
+enum class OutputFormat { kPng, kGif, kMp4, kSvg, kPdf, kWav };
 
 // What a format holds.
 enum class FormatKind {
     kStill,      // one raster picture
     kAnimation,  // the turning pointers, frame by frame
     kDocument,   // vectors: the picture, or pages such as the worksheet
+    kSound,      // the partial sum as a tone
 };
 
 // One picture of the plot at `settings`, `width` x `height` pixels.
@@ -30,6 +32,13 @@ struct PictureRequest {
     PlotSettings settings;
     int width = kPlotWidth;
     int height = kPlotHeight;
+};
+
+// The series' tone: `sampleCount` samples at `pitch` hertz.
+struct ToneRequest {
+    ToneSeries series;
+    double pitch = kDefaultPitch;
+    long sampleCount = 0;
 };
 
 // Each writer writes the whole file to `sink` and returns true, or returns
@@ -40,6 +49,8 @@ using AnimationWriter = bool (*)(const AnimationRequest& request, ByteSink& sink
                                  const ExportProgress& progress, std::string& error,
                                  VideoFailure* video);
 using SheetWriter = bool (*)(const SheetRequest& request, ByteSink& sink, std::string& error);
+using SoundWriter = bool (*)(const ToneRequest& request, ByteSink& sink,
+                             const ExportProgress& progress, std::string& error);
 
 struct FormatInfo {
     OutputFormat format;
@@ -50,6 +61,7 @@ struct FormatInfo {
     PictureWriter picture;
     AnimationWriter animation;
     SheetWriter sheet;
+    SoundWriter sound;
 };
 
 std::span<const FormatInfo> OutputFormats();

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake
   qt6-base-dev
+  qt6-multimedia-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
   qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,6 +15,7 @@ packages=(
   libxcb1-dev
   xvfb xauth
   ffmpeg  # run, not linked: MP4 output and its tests
+  pulseaudio pulseaudio-utils  # tests: a sound server to play the tone to, and parec
   dpkg-dev lintian  # the Debian package: shlibdeps, and its check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
   poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG

@@ -1,6 +1,8 @@
 #include "render_options.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,18 +19,19 @@ constexpr int kNoFixedDefault = -1;
 // Each side of --size; the default is the window's plot area.
 constexpr SettingRange kSideRange{1, 4096, 0};
 
-enum class ValueKind { kNone, kWhole, kSize, kFile, kFormat };
+enum class ValueKind { kNone, kWhole, kReal, kSize, kFile, kFormat };
 
 // A value as its option's kind reads it.
 struct OptionValue {
     int number = 0;
+    double real = 0;
     int width = 0;
     int height = 0;
     std::string_view text;
     OutputFormat format = OutputFormat::kPng;
 };
 
-enum class Applies { kAlways, kToAnimations };
+enum class Applies { kAlways, kToAnimations, kToSound };
 
 // One command-line option: parsing, its error message and the usage text
 // all read this table.
@@ -42,6 +45,7 @@ struct Option {
     SettingRange range;
     std::function<void(RenderOptions& options, const OptionValue& value)> store;
     Applies applies = Applies::kAlways;
+    RealRange realRange{};  // kReal: the value's, with its default
 };
 
 using FormatTest = bool (*)(const FormatInfo& format);
@@ -73,6 +77,9 @@ bool HoldsAnimation(const FormatInfo& format) {
 bool HoldsSheet(const FormatInfo& format) {
     return format.sheet != nullptr;
 }
+bool HoldsSound(const FormatInfo& format) {
+    return format.sound != nullptr;
+}
 
 std::vector<Option> MakeOptions() {
     std::vector<Option> options;
@@ -102,8 +109,9 @@ std::vector<Option> MakeOptions() {
          "print every drawing operation to standard output, one per line", {},
          [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }});
     add({{"-o", {}, true}, "FILE", ValueKind::kFile,
-         "write the picture (" + FormatNames(HoldsPicture, ".") + ") or an animation (" +
-             FormatNames(HoldsAnimation, ".") + "); - is standard output",
+         "write the picture (" + FormatNames(HoldsPicture, ".") + "), an animation (" +
+             FormatNames(HoldsAnimation, ".") + ") or the series as a tone (" +
+             FormatNames(HoldsSound, ".") + "); - is standard output",
          {}, [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }});
     add({{"--format", {}, true}, "FORMAT", ValueKind::kFormat,
          FormatNames(AnyFormat) + ", for a name that does not end in one (such as -)", {},
@@ -126,6 +134,12 @@ std::vector<Option> MakeOptions() {
     add({{"--opaque", {}, false}, "", ValueKind::kNone,
          "GIF: every frame whole and opaque, for programs that mishandle transparency", {},
          [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, Applies::kToAnimations});
+    add({{"--seconds", {}, true}, "S", ValueKind::kReal, "tone: its length in seconds", {},
+         [](RenderOptions& o, const OptionValue& v) { o.seconds = v.real; }, Applies::kToSound,
+         kToneSecondsRange});
+    add({{"--pitch", {}, true}, "HZ", ValueKind::kReal, "tone: its fundamental in hertz", {},
+         [](RenderOptions& o, const OptionValue& v) { o.pitch = v.real; }, Applies::kToSound,
+         kPitchRange});
     // These two end the parsing; they store nothing.
     add({{"--help", "-h", false}, "", ValueKind::kNone, "print this text", {}, nullptr});
     add({{"--version", {}, false}, "", ValueKind::kNone,
@@ -153,11 +167,23 @@ std::string RangeText(SettingRange range) {
     return std::to_string(range.minimum) + " to " + std::to_string(range.maximum);
 }
 
+// The shortest decimal that reads back as `value`: 0.1, 600.
+std::string Decimal(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string RangeText(RealRange range) {
+    return Decimal(range.minimum) + " to " + Decimal(range.maximum);
+}
+
 // What an option's value must be, for its error message.
 std::string Expectation(const Option& option) {
     switch (option.kind) {
         case ValueKind::kWhole:
             return "a whole number from " + RangeText(option.range);
+        case ValueKind::kReal:
+            return "a number from " + RangeText(option.realRange);
         case ValueKind::kSize:
             return "WIDTHxHEIGHT, each a whole number from " + RangeText(option.range);
         case ValueKind::kFile:
@@ -178,6 +204,17 @@ std::optional<OptionValue> ParseValue(const Option& option, std::string_view tex
             const std::optional<int> number = ParseSetting(text, option.range);
             if (!number) return std::nullopt;
             value.number = *number;
+            return value;
+        }
+        case ValueKind::kReal: {
+            // Plain decimals only: no exponent, no infinity, no hexadecimal.
+            const char* end = text.data() + text.size();
+            const auto [stop, error] =
+                std::from_chars(text.data(), end, value.real, std::chars_format::fixed);
+            if (error != std::errc() || stop != end || !(value.real >= option.realRange.minimum) ||
+                !(value.real <= option.realRange.maximum)) {
+                return std::nullopt;
+            }
             return value;
         }
         case ValueKind::kSize: {
@@ -214,6 +251,9 @@ std::string RangeAndDefault(const Option& option) {
                    (option.range.start == kNoFixedDefault
                         ? " (default: a closed loop)"
                         : " (default " + std::to_string(option.range.start) + ")");
+        case ValueKind::kReal:
+            return ", " + RangeText(option.realRange) + " (default " +
+                   Decimal(option.realRange.start) + ")";
         case ValueKind::kSize:
             return ", each side " + RangeText(option.range) + " (default " +
                    std::to_string(kPlotWidth) + "x" + std::to_string(kPlotHeight) + ")";
@@ -290,6 +330,20 @@ std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>
     return "";
 }
 
+// Whether the options fit a tone, which plays the series and its terms and
+// nothing else of the picture; an empty string when they do.
+std::string SettleSound(const std::vector<const Option*>& given) {
+    for (const Option* option : given) {
+        const std::string_view name = option->syntax.name;
+        if (option->applies == Applies::kToSound || name == "--type" || name == "--terms" ||
+            name == "-o" || name == "--format") {
+            continue;
+        }
+        return std::string(name) + " does not apply to a tone, which plays --type and --terms";
+    }
+    return "";
+}
+
 // The format that the output name and --format ask for, and whether the
 // other options fit it; an empty string when they do.
 std::string SettleFormat(RenderOptions& options, const std::vector<const Option*>& given) {
@@ -305,12 +359,18 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
         }
         options.format = known->format;
     }
+    const bool sound = !options.outputPath.empty() && HoldsSound(FormatOf(options.format));
+    if (sound) return SettleSound(given);
     if (options.sheet) return SettleSheet(options, given);
     const bool animation = HoldsAnimation(FormatOf(options.format));
     for (const Option* option : given) {
         if (option->applies == Applies::kToAnimations && (!animation || options.outputPath.empty())) {
             return std::string(option->syntax.name) +
                    " applies to an animation: -o " + FormatNames(HoldsAnimation, "FILE.");
+        }
+        if (option->applies == Applies::kToSound) {
+            return std::string(option->syntax.name) +
+                   " applies to a tone: -o " + FormatNames(HoldsSound, "FILE.");
         }
     }
     if (!animation) return "";
@@ -404,7 +464,8 @@ std::string RenderUsage() {
     std::string usage =
         "Usage: wavemix-render [OPTION]... (--trace | -o FILE | both)\n"
         "Paints the wavemix picture for the given settings without a window, its\n"
-        "animation as the pointers turn, or a worksheet of its partial sums.\n"
+        "animation as the pointers turn, or a worksheet of its partial sums; or\n"
+        "writes the partial sum as a tone.\n"
         "\n";
     constexpr std::size_t kDescriptionColumn = 18;
     constexpr std::size_t kWidth = 80;
@@ -419,9 +480,11 @@ std::string RenderUsage() {
         line += Wrapped(option.description + suffix, line.size(), kDescriptionColumn, kWidth);
         usage += line + "\n";
     }
-    usage += "\nWhole numbers only. A worksheet's pictures default to --radius " +
-             std::to_string(kSheetRadius) + " and\n--size " + std::to_string(kSheetPictureWidth) +
-             "x" + std::to_string(kSheetPictureHeight) + ". No option may be given twice.\n";
+    usage += "\nWhole numbers only, but for --seconds and --pitch. A worksheet's pictures\n"
+             "default to --radius " +
+             std::to_string(kSheetRadius) + " and --size " + std::to_string(kSheetPictureWidth) +
+             "x" + std::to_string(kSheetPictureHeight) + ". A tone plays --type and --terms.\n"
+             "No option may be given twice.\n";
     usage +=
         "\nExit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
         "2 for a usage error.\n";

@@ -28,6 +28,9 @@ struct RenderOptions {
     // of settings.functionType alone when --type is given.
     bool sheet = false;
     bool sheetAllSeries = true;
+    // For a tone: its length and its fundamental.
+    double seconds = kToneSecondsRange.start;
+    double pitch = kPitchRange.start;
 };
 
 enum class ParseStatus { kRun, kHelp, kVersion, kUsageError };

@@ -1,9 +1,10 @@
 // wavemix-render: paints the wavemix picture for settings given on the command
 // line, without a display, and writes it in one of the output formats, its
-// drawing operations as text, or both; or writes its animation, or the
-// convergence worksheet.
+// drawing operations as text, or both; or writes its animation, the
+// convergence worksheet, or the series as a tone.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -71,6 +72,21 @@ int WriteWorksheet(const wavemix::RenderOptions& options, wavemix::SheetWriter w
     });
 }
 
+// The series' tone, as long and as high as the options say.
+int WriteTone(const wavemix::RenderOptions& options, wavemix::SoundWriter write) {
+    using namespace wavemix;
+    const ToneRequest request{{options.settings.functionType, options.settings.termCount},
+                              options.pitch,
+                              std::lround(options.seconds * kToneSampleRate)};
+    ProgressBar progress;
+    const ExportProgress show = [&progress](int done, int total) {
+        return progress.Show(done, total);
+    };
+    return WriteFile(options.outputPath, [&](ByteSink& sink, std::string& error) {
+        return write(request, sink, show, error);
+    });
+}
+
 // Text for standard output, such as the help; a failed write is reported.
 int PrintText(const std::string& text, const char* what) {
     std::fputs(text.c_str(), stdout);
@@ -110,6 +126,7 @@ int Run(int argc, char** argv) {
     const FormatInfo& format = FormatOf(options.format);
     if (options.sheet) return WriteWorksheet(options, format.sheet);
     if (format.animation) return WriteAnimation(options, format.animation);
+    if (format.sound) return WriteTone(options, format.sound);
 
     if (!options.outputPath.empty()) {
         const PictureRequest request{options.settings, options.width, options.height};

@@ -316,6 +316,10 @@
         <translation>PDF document</translation>
     </message>
     <message>
+        <source>WAV-Ton</source>
+        <translation>WAV sound</translation>
+    </message>
+    <message>
         <source>„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert werden. Möglich sind: %3.</source>
         <translation>“%1” ends in .%2, a format that cannot be saved here. Possible are: %3.</translation>
     </message>
@@ -325,6 +329,28 @@
     <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>wavemix::TonePlayer</name>
+    <message>
+        <source>Es gibt kein Audiogerät, auf dem der Ton spielen könnte.</source>
+        <translation>There is no sound device to play the tone on.</translation>
+    </message>
+    <message>
+        <source>Das Audiogerät „%1“ spielt den Ton nicht ab.</source>
+        <translation>The sound device “%1” does not play the tone.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe des Tons ist abgebrochen.</source>
+        <translation>The tone stopped playing.</translation>
+    </message>
+</context>
+<context>
+    <name>wavemix::ToneSwitch</name>
+    <message>
+        <source>Ton abspielen</source>
+        <translation>Play sound</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,11 @@ PlotExport::~PlotExport() {
     if (worker_.joinable()) worker_.join();
 }
 
+void PlotExport::AddEntry(QAction* action) {
+    menu_->addSeparator();
+    menu_->addAction(action);
+}
+
 void PlotExport::ShowMenu(const QPoint& globalPosition) {
     menu_->exec(globalPosition);
 }
@@ -105,6 +110,9 @@ QString FormatFilter(const FormatInfo& format) {
             break;
         case OutputFormat::kPdf:
             label = PlotExport::tr("PDF-Dokument");
+            break;
+        case OutputFormat::kWav:
+            label = PlotExport::tr("WAV-Ton");
             break;
     }
     return QStringLiteral("%1 (*.%2)").arg(label, QLatin1String(format.name));

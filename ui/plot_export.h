@@ -44,6 +44,8 @@ class PlotExport : public QObject {
 
     // Shows the menu at `globalPosition` and runs what is chosen.
     void ShowMenu(const QPoint& globalPosition);
+    // Puts an entry that is not an export below the exports.
+    void AddEntry(QAction* action);
 
     void CopyPicture();
     void SavePicture();

@@ -1,6 +1,8 @@
 #include "uwavemix.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QIcon>
@@ -22,6 +24,7 @@
 #include "radio_group.h"
 #include "scene.h"
 #include "star_icon.h"
+#include "tone_switch.h"
 #include "wavemix_application.h"
 #include "whole_rect_button.h"
 #include "window_placement.h"
@@ -109,6 +112,15 @@ Tphyf2::Tphyf2(const PlotSettings& start, QWidget* parent) : QWidget(parent) {
     CreateControls(start);
     ConnectEvents();
     plotExport_ = new wavemix::PlotExport(this, [this] { return ReadPlotSettings(); });
+    toneSwitch_ = new wavemix::ToneSwitch(this, [this] {
+        const PlotSettings settings = ReadPlotSettings();
+        return wavemix::ToneSeries{settings.functionType, settings.termCount};
+    });
+    plotExport_->AddEntry(toneSwitch_->Action());
+    // The tone follows the series and the term count; the angle and the
+    // radius play no part in it.
+    connect(Rx3, &NumericField::Changed, toneSwitch_, &wavemix::ToneSwitch::FollowWindow);
+    connect(RG2, &RadioGroup::Click, toneSwitch_, &wavemix::ToneSwitch::FollowWindow);
 }
 
 void Tphyf2::CreateControls(const PlotSettings& start) {
@@ -256,6 +268,11 @@ void Tphyf2::contextMenuEvent(QContextMenuEvent* event) {
     } else if (plot.contains(event->pos())) {
         plotExport_->ShowMenu(event->globalPos());
     }
+}
+
+void Tphyf2::closeEvent(QCloseEvent* event) {
+    toneSwitch_->Action()->setChecked(false);
+    QWidget::closeEvent(event);
 }
 
 void Tphyf2::CentreOnScreen() {

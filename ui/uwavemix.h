@@ -17,6 +17,7 @@ class NumericField;
 class PlotArea;
 class PlotExport;
 class RadioGroup;
+class ToneSwitch;
 }  // namespace wavemix
 
 // The window class of phyf2, the program's one window. Each control carries
@@ -51,6 +52,8 @@ class Tphyf2 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The plot area's menu, on its right button and on the menu key.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Closing the window silences its tone at once.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls(const wavemix::PlotSettings& start);
@@ -76,5 +79,6 @@ class Tphyf2 : public QWidget {
     wavemix::RadioGroup* RG2;          // function type: the series
     QTimer* Timer1;                    // animation timer
     wavemix::PlotExport* plotExport_;  // the plot area's menu and its exports
+    wavemix::ToneSwitch* toneSwitch_;  // the menu's entry that plays the sum as a tone
     QSize centredFrameSize_;           // the outer size that the last centring used
 };

@@ -166,8 +166,8 @@ TEST_F(RenderToolTest, BadVectorOptionsAreUsageErrors) {
         {{"--sheet", "--size", "0x200", "-o", "sheet.pdf"}, "--size"},
         {{"--step", "4", "-o", "picture.svg"}, "--step"},
         {{"--format", "pdf", "-o", "picture.svg"}, "--format"},
-        {{"-o", "picture.eps"}, "svg or pdf"},
-        {{"--format", "eps", "-o", "-"}, "svg or pdf"},
+        {{"-o", "picture.eps"}, "svg, pdf"},
+        {{"--format", "eps", "-o", "-"}, "svg, pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -60,7 +60,8 @@ TEST_F(LanguageTest, ControlsSpeakTheLanguageOfTheLocale) {
                                               Want("Bild als Vektorgrafik speichern …",
                                                    "Save picture as vector graphics …"),
                                               Want("Arbeitsblatt speichern …", "Save worksheet …"),
-                                              Want("Animation speichern …", "Save animation …")));
+                                              Want("Animation speichern …", "Save animation …"),
+                                              Want("Ton abspielen", "Play sound")));
 }
 
 TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {

@@ -91,7 +91,8 @@ class PlotExportTest : public WindowTest {
 const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                            QStringLiteral("Bild als Vektorgrafik speichern …"),
                            QStringLiteral("Arbeitsblatt speichern …"),
-                           QStringLiteral("Animation speichern …")};
+                           QStringLiteral("Animation speichern …"), QString(),
+                           QStringLiteral("Ton abspielen")};
 
 TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
     EXPECT_EQ(Action(kMenu[0])->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -99,6 +100,8 @@ TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
     EXPECT_TRUE(Action(kMenu[2])->shortcut().isEmpty());
     EXPECT_TRUE(Action(kMenu[3])->shortcut().isEmpty());
     EXPECT_EQ(Action(kMenu[4])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Action(kMenu[6])->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_TRUE(Action(kMenu[6])->isCheckable());
     EXPECT_EQ(MenuFor(PB3, QContextMenuEvent::Mouse, QPoint(500, 300)), kMenu);
     EXPECT_EQ(MenuFor(Rx2, QContextMenuEvent::Keyboard, QPoint(5, 5)), kMenu)
         << "the menu key opens it wherever the focus is";
@@ -170,8 +173,11 @@ TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
     QTest::keyClick(window_.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(suggestedName_, QStringLiteral("wavemix-typ2-n4.gif"));
     ASSERT_TRUE(plotExport_->ExportRunning());
-    // Copying and the other saves go on; a second animation waits its turn.
-    for (int i = 0; i + 1 < kMenu.size(); ++i) EXPECT_TRUE(Action(kMenu[i])->isEnabled()) << i;
+    // Copying, the other saves and the tone go on; a second animation waits
+    // its turn.
+    for (int i = 0; i < kMenu.size(); ++i) {
+        if (i != 4 && !kMenu[i].isEmpty()) EXPECT_TRUE(Action(kMenu[i])->isEnabled()) << i;
+    }
     EXPECT_FALSE(Action(kMenu[4])->isEnabled());
     TakePaints();
     const double before = Rx2->Value();

@@ -1,0 +1,85 @@
+// The menu's tone, played through a real sound server that the test starts,
+// and its answer where there is none.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "message_box_closer.h"
+#include "sound_server.h"
+#include "window_fixture.h"
+
+namespace wavemix {
+namespace {
+
+QAction* ToneAction(QWidget& window) {
+    for (QAction* action : window.actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T)) return action;
+    }
+    return nullptr;
+}
+
+double Rms(const std::vector<std::int16_t>& samples) {
+    double squares = 0;
+    for (const std::int16_t s : samples) squares += static_cast<double>(s) * s;
+    return samples.empty() ? 0 : std::sqrt(squares / samples.size());
+}
+
+// The server must run before the window first asks for sound devices.
+class ToneWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        if (!server_.Problem().isEmpty()) GTEST_SKIP() << server_.Problem().toStdString();
+        WindowTest::SetUp();
+    }
+    // Lets the window's event loop feed the sink while `seconds` are recorded.
+    std::vector<std::int16_t> Record(double seconds) {
+        QTest::qWait(300);  // the new sound reaches the sink
+        return server_.Record(seconds);
+    }
+    SoundServer server_;
+};
+
+TEST_F(ToneWindowTest, PlaysThePartialSumAndFollowsTheTerms) {
+    QAction* tone = ToneAction(*window_);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->text(), "Ton abspielen");
+    ASSERT_TRUE(tone->isCheckable());
+    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(tone->isChecked()) << "the entry gave up on the test's server";
+
+    // The start series, sin x + 1/2 sin 2x, has no 16th harmonic; with 16
+    // terms it has one of amplitude 1/16 (-24 dB). The bounds leave room for
+    // a dropout of a busy test machine, whose click spreads over the spectrum.
+    const std::vector<std::int16_t> two = Record(1.0);
+    EXPECT_EQ(StrongestFrequency(two, 100, 400), 220);
+    EXPECT_LT(LevelAgainst(two, 16 * 220, 220), -45);
+
+    Rx3->SetValue(16);
+    const std::vector<std::int16_t> sixteen = Record(1.0);
+    EXPECT_EQ(StrongestFrequency(sixteen, 100, 400), 220);
+    EXPECT_NEAR(LevelAgainst(sixteen, 16 * 220, 220), 20 * std::log10(1.0 / 16), 6);
+
+    window_->close();
+    EXPECT_LT(Rms(Record(0.3)), 1) << "the tone outlived its window";
+}
+
+TEST_F(WindowTest, ToneWithoutASoundServerSaysWhyAndTheWindowGoesOn) {
+    QTemporaryDir nowhere;
+    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("none"))).toLocal8Bit());
+    MessageBoxCloser closer;
+    QAction* tone = ToneAction(*window_);
+    ASSERT_NE(tone, nullptr);
+    tone->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
+    EXPECT_FALSE(tone->isChecked());
+    EXPECT_EQ(closer.Texts().size(), 1u);
+
+    Rx2->SetValue(45);
+    EXPECT_EQ(TakePaints(), 1);
+    ExpectPlotShows(window_->ReadPlotSettings());
+}
+
+}  // namespace
+}  // namespace wavemix
