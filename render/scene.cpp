@@ -1,21 +1,19 @@
-#include "scene.h"
-
 #include <cassert>
 
 #include "axes.h"
 #include "phasor_chain.h"
 #include "plot_geometry.h"
+#include "scene_painter.h"
+#include "scene_palette.h"
 #include "term_table.h"
 
 namespace wavemix {
 namespace {
 
-constexpr Color kPaleYellow = 0xA0FFFF;
-
 // The wedge's radius, whatever R is; R >= 40 keeps it inside the first circle.
 constexpr int kWedgeRadius = 30;
 
-// Everything a step needs besides the surface: the layout, the settings and
+// Everything a step needs besides the painter: the layout, the settings and
 // the one term table of this picture.
 struct Scene {
     const PlotGeometry& geometry;
@@ -32,20 +30,20 @@ int TipPixelY(const TermTable& table, int k) {
 
 // A dot nine pixels across about tip k. Each corner is rounded from its own
 // real value, so a tip on an exact half gives a box of 8 or 10 pixels.
-void DrawTipDot(DrawingSurface& surface, const TermTable& table, int k) {
+void DrawTipDot(Painter& painter, const TermTable& table, int k) {
     const long double x = table.TipX[k];
     const long double y = table.TipY[k];
-    surface.Ellipse(RoundHalfEven(x - 4), RoundHalfEven(y - 4), RoundHalfEven(x + 5),
+    painter.Ellipse(RoundHalfEven(x - 4), RoundHalfEven(y - 4), RoundHalfEven(x + 5),
                     RoundHalfEven(y + 5));
 }
 
 // The brush turns pale yellow whatever the angle; only a positive angle
 // draws the sector from the positive x axis counter-clockwise to pointer 1.
-void DrawAngleWedge(DrawingSurface& surface, const Scene& scene) {
+void DrawAngleWedge(Painter& painter, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
-    surface.SetBrushColor(kPaleYellow);
+    painter.SetBrushColor(kScenePalette.wedge);
     if (scene.settings.angle > 0) {
-        surface.Pie(g.cx - kWedgeRadius, g.cy - kWedgeRadius, g.cx + kWedgeRadius + 1,
+        painter.Pie(g.cx - kWedgeRadius, g.cy - kWedgeRadius, g.cx + kWedgeRadius + 1,
                     g.cy + kWedgeRadius + 1, g.cx + g.R, g.cy, TipPixelX(scene.table, 1),
                     TipPixelY(scene.table, 1));
     }
@@ -54,29 +52,29 @@ void DrawAngleWedge(DrawingSurface& surface, const Scene& scene) {
 // Blue outlines: the fundamental's circle about the anchor, then circle k
 // about tip k - 1. A negative amplitude gives a negative radius, and the box
 // arrives with its corners swapped; it is still centred on tip k - 1.
-void DrawCircles(DrawingSurface& surface, const Scene& scene) {
+void DrawCircles(Painter& painter, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
     const TermTable& table = scene.table;
-    surface.SetBrushStyle(BrushStyle::bsClear);
-    surface.SetPenColor(clBlue);
-    surface.Ellipse(g.cx - g.R, g.cy - g.R, g.cx + g.R + 1, g.cy + g.R + 1);
+    painter.SetBrushStyle(BrushStyle::bsClear);
+    painter.SetPenColor(kScenePalette.circles);
+    painter.Ellipse(g.cx - g.R, g.cy - g.R, g.cx + g.R + 1, g.cy + g.R + 1);
     for (int k = 2; k <= scene.settings.termCount; ++k) {
         const long double r = static_cast<long double>(g.R) * table.Amplitude[k];
         const long double x = table.TipX[k - 1];
         const long double y = table.TipY[k - 1];
-        surface.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r), RoundHalfEven(x + r + 1),
+        painter.Ellipse(RoundHalfEven(x - r), RoundHalfEven(y - r), RoundHalfEven(x + r + 1),
                         RoundHalfEven(y + r + 1));
     }
 }
 
 // Leaves the pen black and the brush solid yellow for the dots of tips 2..n.
-void DrawFirstPointer(DrawingSurface& surface, const Scene& scene) {
+void DrawFirstPointer(Painter& painter, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
-    surface.SetPenColor(clBlack);
-    surface.SetBrushColor(clYellow);
-    surface.MoveTo(g.cx, g.cy);
-    surface.LineTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
-    DrawTipDot(surface, scene.table, 1);
+    painter.SetPenColor(kScenePalette.pointers);
+    painter.SetBrushColor(kScenePalette.dots);
+    painter.MoveTo(g.cx, g.cy);
+    painter.LineTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
+    DrawTipDot(painter, scene.table, 1);
 }
 
 // The graph's column of the current angle, counted from x0. The product is
@@ -88,52 +86,52 @@ int AngleColumns(const Scene& scene) {
 
 // One vertex per pixel column from the origin (where every sine is 0) to the
 // current angle, or to the x arrow's tip when the whole curve is shown.
-void DrawSumCurve(DrawingSurface& surface, const Scene& scene) {
+void DrawSumCurve(Painter& painter, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
     const SumCurve curve(g.scale, g.cy, g.R, scene.settings.termCount, scene.table);
-    surface.SetPenColor(clBlue);
-    surface.MoveTo(g.x0, g.cy);
+    painter.SetPenColor(kScenePalette.circles);
+    painter.MoveTo(g.x0, g.cy);
     const int columns = scene.settings.showCurve ? g.lastColumn - g.x0 : AngleColumns(scene);
     for (int j = 1; j <= columns; ++j) {
-        surface.LineTo(g.x0 + j, RoundHalfEven(curve.ValueAt(j)));
+        painter.LineTo(g.x0 + j, RoundHalfEven(curve.ValueAt(j)));
     }
 }
 
 // Pointers 2..n as one polyline from tip 1; pointer 1 was drawn before the curve.
-void DrawPointerChain(DrawingSurface& surface, const Scene& scene) {
-    surface.SetPenColor(clBlack);
-    surface.MoveTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
+void DrawPointerChain(Painter& painter, const Scene& scene) {
+    painter.SetPenColor(kScenePalette.pointers);
+    painter.MoveTo(TipPixelX(scene.table, 1), TipPixelY(scene.table, 1));
     for (int k = 2; k <= scene.settings.termCount; ++k) {
-        surface.LineTo(TipPixelX(scene.table, k), TipPixelY(scene.table, k));
+        painter.LineTo(TipPixelX(scene.table, k), TipPixelY(scene.table, k));
     }
 }
 
 // From the axis to tip n, across at its height to the graph's column of the
 // current angle, and back down to the axis. The column x0 + angle * scale is
 // formed in extended precision and rounded once.
-void DrawProjectionLine(DrawingSurface& surface, const Scene& scene) {
+void DrawProjectionLine(Painter& painter, const Scene& scene) {
     const PlotGeometry& g = scene.geometry;
     const int n = scene.settings.termCount;
-    surface.SetPenColor(clRed);
+    painter.SetPenColor(kScenePalette.projection);
     const int xTheta =
         RoundHalfEven(g.x0 + static_cast<long double>(scene.settings.angle) * g.scale);
     const int xTip = TipPixelX(scene.table, n);
     const int yTip = TipPixelY(scene.table, n);
-    surface.MoveTo(xTip, g.cy);
-    surface.LineTo(xTip, yTip);
-    surface.LineTo(xTheta, yTip);
-    surface.LineTo(xTheta, g.cy);
+    painter.MoveTo(xTip, g.cy);
+    painter.LineTo(xTip, yTip);
+    painter.LineTo(xTheta, yTip);
+    painter.LineTo(xTheta, g.cy);
 }
 
 // Black outlines; the brush is still solid yellow from pointer 1.
-void DrawRemainingDots(DrawingSurface& surface, const Scene& scene) {
-    surface.SetPenColor(clBlack);
-    for (int k = 2; k <= scene.settings.termCount; ++k) DrawTipDot(surface, scene.table, k);
+void DrawRemainingDots(Painter& painter, const Scene& scene) {
+    painter.SetPenColor(kScenePalette.pointers);
+    for (int k = 2; k <= scene.settings.termCount; ++k) DrawTipDot(painter, scene.table, k);
 }
 
 }  // namespace
 
-void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
+void PaintScene(Painter& painter, const PlotSettings& requested) {
     // The table holds terms 1..kTermTableSize; the window keeps n within its range.
     assert(requested.termCount >= 1 && requested.termCount <= kTermTableSize);
     // A type that names no series fills no entries, and unfilled entries must
@@ -141,40 +139,24 @@ void PaintScene(DrawingSurface& surface, const PlotSettings& requested) {
     PlotSettings settings = requested;
     if (!IsKnownFunctionType(settings.functionType)) settings.termCount = 1;
     const PlotGeometry geometry =
-        ComputePlotGeometry(surface.Width(), surface.Height(), settings.radius);
-    DrawAxes(surface, geometry);
+        ComputePlotGeometry(painter.Width(), painter.Height(), settings.radius);
+    DrawAxes(painter, geometry);
 
     // Deliberately not zero-initialised: each entry is written before it is read.
     TermTable table;
     const Scene scene{geometry, settings, table};
     // Tip 1 needs no term entries, and the wedge needs tip 1.
     ComputeFirstTip(settings.angle, geometry.cx, geometry.cy, geometry.R, table);
-    DrawAngleWedge(surface, scene);
+    DrawAngleWedge(painter, scene);
     FillTermTable(settings.functionType, settings.termCount, table);
     ComputeRemainingTips(settings.angle, geometry.R, settings.termCount, table);
 
-    DrawCircles(surface, scene);
-    DrawFirstPointer(surface, scene);
-    DrawSumCurve(surface, scene);
-    DrawPointerChain(surface, scene);
-    DrawProjectionLine(surface, scene);
-    DrawRemainingDots(surface, scene);
-}
-
-std::span<const Color> SceneDrawingColors() {
-    static constexpr Color kColors[] = {clWhite, clWindowText, clBlack, clBlue,
-                                        clRed,   clYellow,     kPaleYellow};
-    return kColors;
-}
-
-DrawingSurface PaintPicture(int width, int height, const PlotSettings& settings,
-                            OperationTrace* trace) {
-    DrawingSurface surface(width, height);
-    surface.RecordTo(trace);
-    PaintScene(surface, settings);
-    // The returned surface must not keep writing into the caller's trace.
-    surface.RecordTo(nullptr);
-    return surface;
+    DrawCircles(painter, scene);
+    DrawFirstPointer(painter, scene);
+    DrawSumCurve(painter, scene);
+    DrawPointerChain(painter, scene);
+    DrawProjectionLine(painter, scene);
+    DrawRemainingDots(painter, scene);
 }
 
 }  // namespace wavemix

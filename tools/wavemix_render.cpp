@@ -10,12 +10,13 @@
 
 #include "animation_export.h"
 #include "axes.h"
-#include "font_face.h"
+#include "freetype_glyph_source.h"
 #include "output_target.h"
 #include "png_encoder.h"
 #include "progress_bar.h"
 #include "render_options.h"
 #include "scene.h"
+#include "sheet_titles.h"
 #include "vector_export.h"
 
 namespace {
@@ -76,6 +77,7 @@ int WriteWorksheet(const wavemix::RenderOptions& options) {
             request.series.push_back(type);
         }
     }
+    request.titles = SheetTitlesForLocale();
     request.angle = options.settings.angle;
     request.radius = options.settings.radius;
     request.width = options.width;

@@ -136,6 +136,9 @@ void PlotExport::SaveSheet() {
     if (path.isEmpty()) return;
     SheetRequest request;
     request.series = {settings.functionType};
+    request.titles = {
+        tr("Funktionstyp %1:  %2").toStdString(),
+        tr("Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°").toStdString()};
     request.angle = settings.angle;
     WriteFile(title, path, [&request](ByteSink& sink, std::string& error) {
         return WriteSheet(request, VectorFormat::kPdf, sink, error);
