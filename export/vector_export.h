@@ -23,7 +23,7 @@ struct SheetTitles {
 // n = 2 ... 16 terms as small multiples, each the whole curve at `angle`.
 struct SheetRequest {
     std::vector<FunctionType> series;  // one page each, in this order
-    SheetTitles titles;
+    SheetTitles titles = {};  // none: pages without titles
     double angle = kAngleRange.start;
     int radius = kSheetRadius;
     int width = kSheetPictureWidth;  // each panel's picture in pixels

@@ -15,6 +15,7 @@
 #include "ink_agreement.h"
 #include "memory_sink.h"
 #include "scene.h"
+#include "series_catalog.h"
 #include "test_surface.h"
 #include "text_renderer.h"
 #include "vector_export.h"
@@ -106,6 +107,21 @@ TEST(VectorPictureTest, RecordingKeepsEachOperationWithItsState) {
         EXPECT_EQ(r.state.emPixels, EmPixelsForPoints(9)) << TraceLine(r.operation);
     }
     EXPECT_GT(texts, 10);
+}
+
+// A series number outside the catalogue is refused before anything is
+// written, whichever page it would be.
+TEST(VectorPictureTest, SheetRefusesUnknownSeries) {
+    const std::vector<FunctionType> lists[] = {{11}, {-1}, {2, 11}, {kSeriesCount}};
+    for (const auto& series : lists) {
+        SCOPED_TRACE(testing::PrintToString(series));
+        MemorySink sink;
+        std::string error;
+        EXPECT_FALSE(WriteSheet({.series = series}, VectorFormat::kPdf, sink, error));
+        EXPECT_NE(error.find("no series " + std::to_string(series.back())), std::string::npos)
+            << error;
+        EXPECT_TRUE(sink.Bytes().empty());
+    }
 }
 
 // cairo draws text from faces of its own, and the raster's glyph source locks
