@@ -40,13 +40,13 @@ class FontFace {
     std::unordered_map<int, LineMetrics> metrics_;
 };
 
-// The faces of one FreeType library, by family name and by file.
+// The faces of one FreeType library, by family name and by file. It owns
+// the library and the faces, and its faces are held by unique pointers, so it
+// cannot be copied.
 class FontRegistry {
   public:
     FontRegistry();
     ~FontRegistry();
-    FontRegistry(const FontRegistry&) = delete;
-    FontRegistry& operator=(const FontRegistry&) = delete;
 
     // The face of the family asked for, if fontconfig has exactly that family
     // (case and blanks ignored, as fontconfig compares families); otherwise,

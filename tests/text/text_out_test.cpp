@@ -48,6 +48,14 @@ int CountNot(const DrawingSurface& s, std::uint32_t pixel) {
     return count;
 }
 
+// "720°" with the top-left of its cell at `at`, in the label size on a
+// yellow brush: the text of the clipping tests.
+void YellowDegreesAt(test::TestSurface& surface, Point at) {
+    surface.SetFontSize(kLabelPoints);
+    surface.SetBrushColor(clYellow);
+    surface.TextOut(at.x, at.y, "720°");
+}
+
 // The text at (2, 2) in the given face at 9 points, clear background.
 std::vector<std::uint32_t> TextPicture(std::string_view fontName, std::string_view text) {
     test::TestSurface surface(90, 24);
@@ -231,17 +239,13 @@ TEST(TextOut, ClippedTextEqualsTheVisiblePartOfUnclippedText) {
     constexpr int kRefX = 40;
     constexpr int kRefY = 25;
     test::TestSurface reference(100, 60);
-    reference.SetFontSize(kLabelPoints);
-    reference.SetBrushColor(clYellow);
-    reference.TextOut(kRefX, kRefY, "720°");
+    YellowDegreesAt(reference, {kRefX, kRefY});
 
     const Point positions[] = {{-7, -5}, {-7, 10}, {15, -9}, {22, 12}, {0, 0}};
     for (const Point at : positions) {
         SCOPED_TRACE(testing::Message() << "text at (" << at.x << ", " << at.y << ")");
         test::TestSurface clipped(30, 20);
-        clipped.SetFontSize(kLabelPoints);
-        clipped.SetBrushColor(clYellow);
-        clipped.TextOut(at.x, at.y, "720°");
+        YellowDegreesAt(clipped, at);
         for (int y = 0; y < clipped.Height(); ++y) {
             for (int x = 0; x < clipped.Width(); ++x) {
                 const std::uint32_t want = PixelAt(reference, x + kRefX - at.x, y + kRefY - at.y);
@@ -268,9 +272,7 @@ TEST(TextOut, FarOffTheSurfaceDrawsNothing) {
     for (const Point at : positions) {
         SCOPED_TRACE(testing::Message() << "text at (" << at.x << ", " << at.y << ")");
         test::TestSurface surface(50, 30);
-        surface.SetFontSize(kLabelPoints);
-        surface.SetBrushColor(clYellow);
-        surface.TextOut(at.x, at.y, "720°");
+        YellowDegreesAt(surface, at);
         EXPECT_EQ(CountNot(surface, kWhitePixel), 0);
         EXPECT_EQ(surface.CurrentPosition().x, at.x + width);
     }
@@ -291,9 +293,7 @@ TEST(TextOut, DegenerateSurfacesAndSizesDrawNothing) {
     for (const auto& [w, h] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{20, 0}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         test::TestSurface surface(w, h);
-        surface.SetFontSize(kLabelPoints);
-        surface.SetBrushColor(clYellow);
-        surface.TextOut(0, 0, "720°");
+        YellowDegreesAt(surface, {0, 0});
         EXPECT_EQ(surface.CurrentPosition().x, width);
     }
     // A size of 0 points has no em height: nothing, and no advance.
