@@ -14,15 +14,14 @@ namespace wavemix::test {
 template <class Target>
 class PainterOn : public Target, public Painter {
   public:
-    PainterOn(int width, int height) : Target(width, height), Painter(Self(), FreeTypeGlyphs()) {}
+    // The target, the first base, is whole by the time the painter is made.
+    PainterOn(int width, int height)
+        : Target(width, height), Painter(static_cast<Target&>(*this), FreeTypeGlyphs()) {}
     PainterOn(const PainterOn&) = delete;
     PainterOn& operator=(const PainterOn&) = delete;
 
     using Target::Height;
     using Target::Width;
-
-  private:
-    Target& Self() { return *this; }
 };
 
 class TestSurface : public PainterOn<DrawingSurface> {
