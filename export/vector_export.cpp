@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "axes.h"
+#include "cairo_device.h"
+#include "freetype_glyph_source.h"
 #include "series_catalog.h"
-#include "vector_picture.h"
 
 namespace wavemix {
 namespace {
@@ -41,11 +41,10 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
 
 // Makes a cairo document of pages width x height points on `sink`, has
 // drawPages draw on it (ending each page but the last with cairo_show_page)
-// and finishes it, all with the faces locked.
+// and finishes it.
 bool WriteDocument(VectorFormat format, double width, double height, cairo_svg_unit_t svgUnit,
                    const std::function<void(cairo_t*, CairoFonts&)>& drawPages, ByteSink& sink,
                    std::string& error) {
-    const std::lock_guard<std::mutex> lock(FontLock());
     CairoFonts fonts;
     cairo_surface_t* surface =
         format == VectorFormat::kSvg
@@ -63,13 +62,31 @@ bool WriteDocument(VectorFormat format, double width, double height, cairo_svg_u
     return false;
 }
 
+// `pattern` with %1, %2, ... replaced by the values in order.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
+                                       ? static_cast<std::size_t>(pattern[i + 1] - '0')
+                                       : 0;
+        if (number >= 1 && number <= values.size()) {
+            text += values.begin()[number - 1];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 // Real text in the label face at `size` points with its baseline's left end
 // at (x, y); nothing when the face is missing.
 void ShowText(cairo_t* cr, CairoFonts& fonts, double x, double y, double size,
               std::string_view text) {
-    FontFace* face = FaceForName(kLabelFont);
+    const FontFile* file = FreeTypeGlyphs().Face(kLabelFont);
+    cairo_font_face_t* face = file ? fonts.For(*file) : nullptr;
     if (!face) return;
-    cairo_set_font_face(cr, fonts.For(*face));
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, x, y);
@@ -77,17 +94,17 @@ void ShowText(cairo_t* cr, CairoFonts& fonts, double x, double y, double size,
 }
 
 // The picture scaled to fit the box and centred in it, in a thin grey frame.
-void DrawPanel(cairo_t* cr, CairoFonts& fonts, const VectorPicture& picture, double left,
-               double top, double width, double height) {
-    const double scale = std::min(width / picture.Width(), height / picture.Height());
-    const double drawnWidth = picture.Width() * scale;
-    const double drawnHeight = picture.Height() * scale;
+void DrawPanel(cairo_t* cr, CairoFonts& fonts, const SheetRequest& request,
+               const PlotSettings& settings, double left, double top, double width, double height) {
+    const double scale = std::min(width / request.width, height / request.height);
+    const double drawnWidth = request.width * scale;
+    const double drawnHeight = request.height * scale;
     const double x = left + (width - drawnWidth) / 2;
     const double y = top + (height - drawnHeight) / 2;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
-    DrawVectorPicture(cr, picture, fonts);
+    PaintVectorPicture(cr, request.width, request.height, settings, fonts);
     cairo_restore(cr);
     cairo_rectangle(cr, x, y, drawnWidth, drawnHeight);
     cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
@@ -96,52 +113,42 @@ void DrawPanel(cairo_t* cr, CairoFonts& fonts, const VectorPicture& picture, dou
 }
 
 // The titles and the fifteen partial sums of one series.
-void DrawSheetPage(cairo_t* cr, CairoFonts& fonts, const SheetRequest& request, FunctionType type,
-                   const std::vector<VectorPicture>& pictures) {
+void DrawSheetPage(cairo_t* cr, CairoFonts& fonts, const SheetRequest& request, FunctionType type) {
     const std::string title =
-        "Funktionstyp " + std::to_string(type) + ":  " + std::string(kSeries[type].caption);
+        FillIn(request.titles.page, {std::to_string(type), std::string(kSeries[type].caption)});
     ShowText(cr, fonts, kMargin, kMargin + kTitleSize, kTitleSize, title);
-    const std::string subtitle = "Teilsummen aus n = " + std::to_string(kTermCountRange.minimum) +
-                                 " bis " + std::to_string(kTermCountRange.maximum) +
-                                 " Gliedern, ganze Kurve, Winkel " +
-                                 std::to_string(static_cast<int>(request.angle)) + "\u00B0";
+    const std::string subtitle =
+        FillIn(request.titles.subtitle,
+               {std::to_string(kTermCountRange.minimum), std::to_string(kTermCountRange.maximum),
+                std::to_string(static_cast<int>(request.angle))});
     ShowText(cr, fonts, kMargin, kMargin + kTitleSize + 8 + kSubtitleSize, kSubtitleSize, subtitle);
     const double cellWidth = (kPageWidth - 2 * kMargin) / kColumns;
     const double cellHeight = (kPageHeight - kMargin - kGridTop) / kRows;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
+    // n = 2 ... 16 with the whole curve.
+    for (int n = kTermCountRange.minimum; n <= kTermCountRange.maximum; ++n) {
+        const int i = n - kTermCountRange.minimum;
         const double left = kMargin + static_cast<double>(i % kColumns) * cellWidth;
         const double top = kGridTop + static_cast<double>(i / kColumns) * cellHeight;
-        ShowText(cr, fonts, left, top + kLabelSize, kLabelSize,
-                 "n = " + std::to_string(kTermCountRange.minimum + static_cast<int>(i)));
-        DrawPanel(cr, fonts, pictures[i], left, top + kLabelHeight, cellWidth - kGutter,
-                  cellHeight - kLabelHeight - kGutter);
-    }
-}
-
-// The operations of every panel of one page: n = 2 ... 16 with the whole curve.
-std::vector<VectorPicture> RecordSheetPage(const SheetRequest& request, FunctionType type) {
-    std::vector<VectorPicture> pictures;
-    for (int n = kTermCountRange.minimum; n <= kTermCountRange.maximum; ++n) {
+        ShowText(cr, fonts, left, top + kLabelSize, kLabelSize, "n = " + std::to_string(n));
         const PlotSettings settings{.angle = request.angle,
                                     .termCount = n,
                                     .radius = request.radius,
                                     .functionType = type,
                                     .showCurve = true};
-        pictures.push_back(RecordPicture(request.width, request.height, settings));
+        DrawPanel(cr, fonts, request, settings, left, top + kLabelHeight, cellWidth - kGutter,
+                  cellHeight - kLabelHeight - kGutter);
     }
-    return pictures;
 }
 
 }  // namespace
 
 bool WriteVectorPicture(const PlotSettings& settings, int width, int height, VectorFormat format,
                         ByteSink& sink, std::string& error) {
-    const VectorPicture picture = RecordPicture(width, height, settings);
     // SVG counts in pixels, PDF in points.
     const double scale = format == VectorFormat::kSvg ? 1 : kPointsPerPixel;
     const auto draw = [&](cairo_t* cr, CairoFonts& fonts) {
         cairo_scale(cr, scale, scale);
-        DrawVectorPicture(cr, picture, fonts);
+        PaintVectorPicture(cr, width, height, settings, fonts);
     };
     return WriteDocument(format, width * scale, height * scale, CAIRO_SVG_UNIT_PX, draw, sink,
                          error);
@@ -149,17 +156,21 @@ bool WriteVectorPicture(const PlotSettings& settings, int width, int height, Vec
 
 bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink,
                 std::string& error) {
+    for (FunctionType type : request.series) {
+        if (!IsKnownFunctionType(type)) {
+            error = "there is no series " + std::to_string(type) +
+                    "; the series are numbered 0 to " + std::to_string(kSeriesCount - 1);
+            return false;
+        }
+    }
     if (format == VectorFormat::kSvg && request.series.size() != 1) {
         error = "an SVG holds one page: name one series";
         return false;
     }
-    // Painting takes the font lock itself, so every page is recorded first.
-    std::vector<std::vector<VectorPicture>> pages;
-    for (FunctionType type : request.series) pages.push_back(RecordSheetPage(request, type));
     const auto draw = [&](cairo_t* cr, CairoFonts& fonts) {
-        for (std::size_t page = 0; page < pages.size(); ++page) {
+        for (std::size_t page = 0; page < request.series.size(); ++page) {
             if (page > 0) cairo_show_page(cr);
-            DrawSheetPage(cr, fonts, request, request.series[page], pages[page]);
+            DrawSheetPage(cr, fonts, request, request.series[page]);
         }
     };
     return WriteDocument(format, kPageWidth, kPageHeight, CAIRO_SVG_UNIT_PT, draw, sink, error);

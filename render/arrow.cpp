@@ -14,9 +14,9 @@ constexpr Extended kHeadAngle = ExtendedFromBits(0xf5c28f5c28f5c28f, -66);  // 0
 
 }  // namespace
 
-void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
-    surface.MoveTo(x1, y1);
-    surface.LineTo(x2, y2);
+void DrawArrow(Painter& painter, int x1, int y1, int x2, int y2) {
+    painter.MoveTo(x1, y1);
+    painter.LineTo(x2, y2);
     if (x2 == x1 && y2 == y1) return;  // no direction, so no head; brush untouched
 
     // θ points from the tip back along the shaft for x2 > x1 and forward for
@@ -49,9 +49,9 @@ void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
     }
     head[1] = {x2, y2};
 
-    surface.SetBrushColor(surface.PenColor());
-    surface.Polygon(head);
-    surface.SetBrushStyle(BrushStyle::bsClear);
+    painter.SetBrushColor(painter.PenColor());
+    painter.Polygon(head);
+    painter.SetBrushStyle(BrushStyle::bsClear);
 }
 
 }  // namespace wavemix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing_surface.h"
+#include "painter.h"
 
 namespace wavemix {
 
@@ -8,6 +8,6 @@ namespace wavemix {
 // colour. Leaves the brush clear and white after drawing a head, and the
 // current position at the tip. A zero-length arrow has no head and leaves
 // the brush as it was.
-void DrawArrow(DrawingSurface& surface, int x1, int y1, int x2, int y2);
+void DrawArrow(Painter& painter, int x1, int y1, int x2, int y2);
 
 }  // namespace wavemix

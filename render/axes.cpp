@@ -8,21 +8,21 @@
 namespace wavemix {
 namespace {
 
-void DrawAxisArrow(DrawingSurface& surface, const AxisArrow& arrow) {
-    DrawArrow(surface, arrow.tail.x, arrow.tail.y, arrow.tip.x, arrow.tip.y);
+void DrawAxisArrow(Painter& painter, const AxisArrow& arrow) {
+    DrawArrow(painter, arrow.tail.x, arrow.tail.y, arrow.tip.x, arrow.tip.y);
 }
 
-void DrawTick(DrawingSurface& surface, const Tick& tick, const std::string& label) {
-    surface.MoveTo(tick.from.x, tick.from.y);
-    surface.LineTo(tick.to.x, tick.to.y);
-    surface.TextOut(tick.label.x, tick.label.y, label);
+void DrawTick(Painter& painter, const Tick& tick, const std::string& label) {
+    painter.MoveTo(tick.from.x, tick.from.y);
+    painter.LineTo(tick.to.x, tick.to.y);
+    painter.TextOut(tick.label.x, tick.label.y, label);
 }
 
 }  // namespace
 
-void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry) {
-    surface.SetFontName(kLabelFont);
-    surface.SetFontSize(9);
+void DrawAxes(Painter& painter, const PlotGeometry& geometry) {
+    painter.SetFontName(kLabelFont);
+    painter.SetFontSize(9);
 
     // Pointer diagram, then graph; each horizontal axis before its vertical.
     DrawAxisArrow(surface, geometry.pointerXAxis);
@@ -30,11 +30,11 @@ void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry) {
     DrawAxisArrow(surface, geometry.graphXAxis);
     DrawAxisArrow(surface, geometry.graphYAxis);
 
-    surface.TextOut(geometry.pointerXLabel.x, geometry.pointerXLabel.y, "x");
-    surface.TextOut(geometry.pointerYLabel.x, geometry.pointerYLabel.y, "y");
-    surface.TextOut(geometry.graphXLabel.x, geometry.graphXLabel.y, "x");
-    surface.TextOut(geometry.graphYLabel.x, geometry.graphYLabel.y, "y");
-    surface.TextOut(geometry.unitLabel.x, geometry.unitLabel.y, "1");
+    painter.TextOut(geometry.pointerXLabel.x, geometry.pointerXLabel.y, "x");
+    painter.TextOut(geometry.pointerYLabel.x, geometry.pointerYLabel.y, "y");
+    painter.TextOut(geometry.graphXLabel.x, geometry.graphXLabel.y, "x");
+    painter.TextOut(geometry.graphYLabel.x, geometry.graphYLabel.y, "y");
+    painter.TextOut(geometry.unitLabel.x, geometry.unitLabel.y, "1");
 
     // The graph's y scale in units of R from the bottom up, then the degrees.
     for (int n = -geometry.unitTicks; n <= geometry.unitTicks; ++n) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing_surface.h"
+#include "painter.h"
 #include "plot_geometry.h"
 
 namespace wavemix {
@@ -10,6 +10,6 @@ inline constexpr char kLabelFont[] = "Verdana";
 
 // Both coordinate systems: arrows, letters, the unit mark and both scales.
 // Sets the font to kLabelFont 9 pt and leaves the brush clear and white.
-void DrawAxes(DrawingSurface& surface, const PlotGeometry& geometry);
+void DrawAxes(Painter& painter, const PlotGeometry& geometry);
 
 }  // namespace wavemix

@@ -27,4 +27,11 @@ struct PixelView {
     }
 };
 
+// A read-only window onto a surface's pixel words.
+struct ConstPixelView {
+    const std::uint32_t* pixels;  // row-major, width words per row
+    int width;
+    int height;
+};
+
 }  // namespace wavemix

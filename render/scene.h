@@ -1,25 +1,27 @@
-// The whole picture: axes, angle wedge, circles, pointers, dots, sum curve
-// and projection line, painted from the settings alone.
+// The whole picture on the raster, or as a recording of its operations.
 #pragma once
 
-#include <span>
-
 #include "drawing_surface.h"
+#include "glyph_source.h"
 #include "plot_settings.h"
+#include "recording.h"
+#include "scene_painter.h"
 
 namespace wavemix {
 
-// Paints the complete picture for `settings` on `surface`, whose size is the
-// plot area's.
-void PaintScene(DrawingSurface& surface, const PlotSettings& settings);
-
-// The colours the picture's shapes and text are drawn in, its white ground
-// included; anti-aliased text adds blends of text and ground.
-std::span<const Color> SceneDrawingColors();
-
 // A new white surface of width x height with the picture painted on it.
-// `trace`, when given, records every operation of the painting.
+// `trace`, when given, receives every operation of the painting.
+DrawingSurface PaintPicture(int width, int height, const PlotSettings& settings,
+                            const GlyphSource& glyphs, OperationTrace* trace = nullptr);
+
+// The picture's operations, for devices that draw it again.
+Recording RecordPicture(int width, int height, const PlotSettings& settings,
+                        const GlyphSource& glyphs);
+
+// The same with the FreeType glyph source; defined in the library `render`,
+// which the core without FreeType leaves out.
 DrawingSurface PaintPicture(int width, int height, const PlotSettings& settings,
                             OperationTrace* trace = nullptr);
+Recording RecordPicture(int width, int height, const PlotSettings& settings);
 
 }  // namespace wavemix

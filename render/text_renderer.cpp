@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 #include "basics.h"
-#include "font_face.h"
-#include "glyph_cache.h"
 #include "raster_internal.h"
-#include "utf8_decode.h"
 
 namespace wavemix {
 namespace {
-
-TextLayout LayOut(std::string_view fontName, int emPixels, std::string_view utf8) {
-    const std::lock_guard<std::mutex> lock(FontLock());
-    return LayOutText(fontName, emPixels, utf8);
-}
 
 // The box left..right-1, top..bottom-1, clipped to the target.
 void FillBox(PixelView target, long long left, long long top, long long right, long long bottom,
@@ -65,23 +56,6 @@ void BlendGlyph(PixelView target, long long left, long long top, const GlyphImag
 
 }  // namespace
 
-// Without a face (not even DejaVu Sans is installed) or a positive size the
-// layout is empty: the text draws nothing and has width 0.
-TextLayout LayOutText(std::string_view fontName, int emPixels, std::string_view utf8) {
-    TextLayout layout;
-    FontFace* face = emPixels > 0 ? FaceForName(fontName) : nullptr;
-    if (!face) return layout;
-    layout.face = face;
-    layout.metrics = face->Metrics(emPixels);
-    layout.glyphs.reserve(utf8.size());
-    for (std::size_t offset = 0; offset < utf8.size();) {
-        const GlyphImage& glyph = CachedGlyph(*face, emPixels, NextCodePoint(utf8, offset));
-        layout.glyphs.push_back(&glyph);
-        layout.width += glyph.advance;
-    }
-    return layout;
-}
-
 int EmPixelsForPoints(int points) {
     // points × 96 / 72, rounded to nearest with halves away from zero.
     const long long scaled = static_cast<long long>(points) * 96;
@@ -89,18 +63,18 @@ int EmPixelsForPoints(int points) {
     return SaturatedInt(scaled < 0 ? -magnitude : magnitude);
 }
 
-TextExtent MeasureText(std::string_view fontName, int emPixels, std::string_view utf8) {
-    const TextLayout layout = LayOut(fontName, emPixels, utf8);
+TextExtent MeasureText(const GlyphSource& glyphs, std::string_view fontName, int emPixels,
+                       std::string_view utf8) {
+    const TextLayout layout = glyphs.LayOut(fontName, emPixels, utf8);
     return {SaturatedInt(layout.width), layout.metrics.ascent + layout.metrics.descent};
 }
 
-int RenderText(PixelView target, int x, int y, std::string_view fontName, int emPixels,
-               std::string_view utf8, std::uint32_t textPixel, Fill background) {
-    const TextLayout layout = LayOut(fontName, emPixels, utf8);
+void DrawTextLayout(PixelView target, Point cell, const TextLayout& layout, std::uint32_t textPixel,
+                    Fill background) {
     // Positions are formed in 64 bits: a cell near the int limits must clip,
     // not wrap around onto the surface.
-    const long long left = x;
-    const long long top = y;
+    const long long left = cell.x;
+    const long long top = cell.y;
     if (background.enabled) {
         FillBox(target, left, top, left + layout.width,
                 top + layout.metrics.ascent + layout.metrics.descent, background.pixel);
@@ -111,7 +85,6 @@ int RenderText(PixelView target, int x, int y, std::string_view fontName, int em
         BlendGlyph(target, pen + glyph->left, baseline - glyph->top, *glyph, textPixel);
         pen += glyph->advance;
     }
-    return SaturatedInt(layout.width);
 }
 
 }  // namespace wavemix

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "axes.h"
-#include "font_face.h"
+#include "freetype_glyph_source.h"
 #include "output_formats.h"
 #include "output_target.h"
 #include "progress_bar.h"
 #include "render_options.h"
 #include "scene.h"
+#include "sheet_titles.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int WriteWorksheet(const wavemix::RenderOptions& options, wavemix::SheetWriter w
             request.series.push_back(type);
         }
     }
+    request.titles = SheetTitlesForLocale();
     request.angle = options.settings.angle;
     request.radius = options.settings.radius;
     request.width = options.width;

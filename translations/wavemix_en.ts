@@ -244,6 +244,14 @@
 <context>
     <name>wavemix::PlotExport</name>
     <message>
+        <source>Funktionstyp %1:  %2</source>
+        <translation>Function type %1:  %2</translation>
+    </message>
+    <message>
+        <source>Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°</source>
+        <translation>Partial sums of n = %1 to %2 terms, whole curve, angle %3°</translation>
+    </message>
+    <message>
         <source>Bild kopieren</source>
         <translation>Copy picture</translation>
     </message>

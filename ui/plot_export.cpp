@@ -219,6 +219,9 @@ void PlotExport::SaveSheet() {
     if (!target) return;
     SheetRequest request;
     request.series = {settings.functionType};
+    request.titles = {
+        tr("Funktionstyp %1:  %2").toStdString(),
+        tr("Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°").toStdString()};
     request.angle = settings.angle;
     WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {
         return target->format->sheet(request, sink, error);

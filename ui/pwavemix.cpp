@@ -1,13 +1,12 @@
 // Start-up: the options, the platform, the one window, then the event loop
 // until the window is closed.
-#include <QPushButton>
 #include <QtGlobal>
 #include <csignal>
 #include <cstdio>
 
 #include "axes.h"
 #include "display_check.h"
-#include "font_face.h"
+#include "freetype_glyph_source.h"
 #include "start_options.h"
 #include "uwavemix.h"
 #include "wavemix_application.h"
@@ -65,7 +64,7 @@ int main(int argc, char* argv[]) {
     }
     Tphyf2 phyf2(start.options.settings);
     phyf2.show();
-    // As if the button were clicked: the show handler has just stopped the timer.
-    if (start.options.simulate) phyf2.findChild<QPushButton*>(QStringLiteral("D10"))->click();
+    // After show(): its handler stops the timer.
+    if (start.options.simulate) phyf2.StartSimulation();
     return application.exec();
 }

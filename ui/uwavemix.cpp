@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "fixed_frame.h"
+#include "freetype_glyph_source.h"
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "plot_export.h"
@@ -127,11 +128,11 @@ void Tphyf2::CreateControls(const PlotSettings& start) {
     P6 = MakePanel("P6", kWhite, QRect(QPoint(0, 0), kClientSize), this);
     const int width = kClientSize.width();
     diagr = MakePanel("diagr", kWhite, QRect(0, 0, width, 1), P6);
-    wavemix = MakePanel("wavemix", kWhite, QRect(0, 1, width, kClientSize.height() - 1), P6);
+    wavemixPanel = MakePanel("wavemix", kWhite, QRect(0, 1, width, kClientSize.height() - 1), P6);
     P18 = MakePanel("P18", kLightGrey, QRect(0, wavemix::kPlotHeight, width, kControlPanelHeight),
-                    wavemix);
-    PB3 =
-        Place(new PlotArea(wavemix), "PB3", QRect(0, 0, wavemix::kPlotWidth, wavemix::kPlotHeight));
+                    wavemixPanel);
+    PB3 = Place(new PlotArea(wavemixPanel), "PB3",
+                QRect(0, 0, wavemix::kPlotWidth, wavemix::kPlotHeight));
 
     // Created in tab order; the labels take no focus.
     Rx2 = Place(MakeField(wavemix::kAngleRange, static_cast<int>(start.angle), P18), "Rx2",
@@ -205,7 +206,8 @@ void Tphyf2::PB3P(QObject*) {
 }
 
 void Tphyf2::PB3Paintx(DrawingSurface& surface, const PlotSettings& settings) {
-    wavemix::PaintScene(surface, settings);
+    wavemix::Painter painter(surface, wavemix::FreeTypeGlyphs());
+    wavemix::PaintScene(painter, settings);
 }
 
 void Tphyf2::FormShow(QObject*) {
@@ -217,6 +219,10 @@ void Tphyf2::D10C(QObject*) {
     SetTimer1Enabled(!Timer1->isActive());
     // The flag as it really is: a timer that failed to start leaves "Simulation".
     D10->setText(Timer1->isActive() ? tr("Abbruch") : tr("Simulation"));
+}
+
+void Tphyf2::StartSimulation() {
+    if (!Timer1->isActive()) D10C(D10);
 }
 
 void Tphyf2::Timer1Timer(QObject*) {

@@ -44,6 +44,8 @@ class Tphyf2 : public QWidget {
     void FormShow(QObject* Sender);
     // Click on the button: starts or stops the animation.
     void D10C(QObject* Sender);
+    // Starts the animation as a click on the button does; a running one runs on.
+    void StartSimulation();
     // Tick of the animation: the angle one degree on, from its maximum back to 0.
     void Timer1Timer(QObject* Sender);
 
@@ -65,7 +67,7 @@ class Tphyf2 : public QWidget {
 
     QWidget* P6;                       // panel filling the client area
     QWidget* diagr;                    // one-pixel strip at the top of P6
-    QWidget* wavemix;                  // panel below diagr: control panel and plot area
+    QWidget* wavemixPanel;             // "wavemix", below diagr: control panel and plot area
     QWidget* P18;                      // control panel at the bottom
     wavemix::PlotArea* PB3;            // plot area
     QLabel* L6;                        // label "Winkel in °"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "drawing_surface.h"
+#include "test_surface.h"
 #include "trace_text.h"
 
 namespace wavemix {
@@ -33,11 +33,11 @@ constexpr ArrowCase kArrowCases[] = {
 TEST(DrawArrowTest, ShaftThenHeadFilledInPenColour) {
     for (const ArrowCase& c : kArrowCases) {
         SCOPED_TRACE(c.name);
-        DrawingSurface surface(200, 600);
+        test::TestRecording surface(200, 600);
         surface.SetPenColor(clBlue);
-        OperationTrace trace;
-        surface.RecordTo(&trace);
+        const std::size_t mark = surface.Mark();
         DrawArrow(surface, c.x1, c.y1, c.x2, c.y2);
+        const OperationTrace trace = surface.TraceSince(mark);
 
         const OperationTrace want = {
             "MoveTo " + std::to_string(c.x1) + " " + std::to_string(c.y1),
@@ -57,7 +57,7 @@ TEST(DrawArrowTest, ShaftThenHeadFilledInPenColour) {
 // Later circles and text rely on the arrow leaving no fill and no text
 // background behind, whatever the brush was before.
 TEST(DrawArrowTest, LeavesBrushClearAndWhite) {
-    DrawingSurface surface(50, 50);
+    test::TestRecording surface(50, 50);
     surface.SetBrushColor(clYellow);
     DrawArrow(surface, 5, 5, 40, 20);
     EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
@@ -77,15 +77,15 @@ TEST(DrawArrowTest, ZeroLengthDrawsNoHeadAndKeepsBrush) {
     };
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawingSurface surface(20, 20);
+        test::TestRecording surface(20, 20);
         if (c.style == BrushStyle::bsSolid) {
             surface.SetBrushColor(c.color);
         } else {
             surface.SetBrushStyle(c.style);
         }
-        OperationTrace trace;
-        surface.RecordTo(&trace);
+        const std::size_t mark = surface.Mark();
         DrawArrow(surface, 5, 5, 5, 5);
+        const OperationTrace trace = surface.TraceSince(mark);
 
         const OperationTrace want = {"MoveTo 5 5", "LineTo 5 5"};
         EXPECT_EQ(trace, want) << "got:\n" << Join(trace);
@@ -99,18 +99,18 @@ TEST(DrawArrowTest, ZeroLengthDrawsNoHeadAndKeepsBrush) {
 // Ends at opposite edges of the int range: the shaft's direction must not be
 // lost to overflow, and the head must stay next to the tip.
 TEST(DrawArrowTest, EndsAtTheEdgesOfTheCoordinateRange) {
-    DrawingSurface surface(10, 10);
-    OperationTrace trace;
-    surface.RecordTo(&trace);
+    test::TestRecording surface(10, 10);
     DrawArrow(surface, INT_MIN, 5, INT_MAX, 5);
+    OperationTrace trace = surface.TraceSince(0);
     ASSERT_EQ(trace.size(), 5u) << Join(trace);
     EXPECT_EQ(trace[3], "Polygon " + std::to_string(INT_MAX - 17) + " 1 " +
                             std::to_string(INT_MAX) + " 5 " + std::to_string(INT_MAX - 17) + " 9");
 
     // A head that would reach past INT_MAX stops at the edge instead of
     // wrapping round to the far side.
-    trace.clear();
+    const std::size_t mark = surface.Mark();
     DrawArrow(surface, INT_MAX, 5, INT_MAX - 1, 5);
+    trace = surface.TraceSince(mark);
     ASSERT_EQ(trace.size(), 5u) << Join(trace);
     EXPECT_EQ(trace[3], "Polygon " + std::to_string(INT_MAX) + " 9 " + std::to_string(INT_MAX - 1) +
                             " 5 " + std::to_string(INT_MAX) + " 1");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing_surface.h"
 #include "plot_geometry.h"
+#include "test_surface.h"
 #include "trace_text.h"
 
 namespace wavemix {
@@ -21,11 +21,9 @@ std::string Text(int x, int y, const std::string& text) {
 }
 
 OperationTrace TraceAxes(int width, int height, int radius) {
-    DrawingSurface surface(width, height);
-    OperationTrace trace;
-    surface.RecordTo(&trace);
+    test::TestRecording surface(width, height);
     DrawAxes(surface, ComputePlotGeometry(width, height, radius));
-    return trace;
+    return TraceOf(surface);
 }
 
 // Font, four arrows of 3 or 5 operations, five letters; then the y scale,
@@ -175,19 +173,19 @@ TEST(DrawAxesTest, DefaultPlotArea) {
 // The pen is the caller's: the heads take its colour and it is never set.
 // The brush is left clear for the circles and text drawn after the axes.
 TEST(DrawAxesTest, KeepsThePenAndLeavesTheBrushClear) {
-    DrawingSurface surface(1008, 564);
+    test::TestRecording surface(1008, 564);
     surface.SetPenColor(clRed);
-    OperationTrace trace;
-    surface.RecordTo(&trace);
+    const std::size_t mark = surface.Mark();
     DrawAxes(surface, ComputePlotGeometry(1008, 564, 70));
 
     EXPECT_EQ(surface.PenColor(), clRed);
     EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
     EXPECT_EQ(surface.BrushColor(), clWhite);
-    for (const std::string& line : trace) {
-        EXPECT_NE(line.rfind("SetPenColor", 0), 0u) << line;
-        if (line.rfind("SetBrushColor", 0) == 0) {
-            EXPECT_EQ(line, "SetBrushColor 0x0000FF");
+    for (std::size_t i = mark; i < surface.Operations().size(); ++i) {
+        const Operation& operation = surface.Operations()[i].operation;
+        EXPECT_FALSE(std::holds_alternative<op::SetPenColor>(operation)) << TraceLine(operation);
+        if (const auto* brush = std::get_if<op::SetBrushColor>(&operation)) {
+            EXPECT_EQ(brush->color, clRed) << TraceLine(operation);
         }
     }
 }

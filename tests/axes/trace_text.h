@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "drawing_surface.h"
+#include "recording.h"
 
 namespace wavemix {
 

@@ -153,5 +153,36 @@ TEST(PaletteTest, OverflowKeepsDrawingColoursExact) {
     EXPECT_EQ(palette.MappedColors(), 258 - 130);
 }
 
+// A colour that must share an entry goes to the nearest one in all three
+// channels. Each row is a near tie: the nearer entry wins by 1 in the squared
+// distance, and leaving out the row's channel would pick the other one (the
+// other entry is listed first, so a tie picks it too).
+TEST(PaletteTest, OverflowTakesTheNearestEntryInEveryChannel) {
+    struct Case {
+        const char* channel;
+        std::uint32_t colour;   // 0xRRGGBB
+        std::uint32_t nearest;  // squared distance 9
+        std::uint32_t other;    // squared distance 10, but 1 without `channel`
+    };
+    // Worked out by hand from the colour (100, 100, 100).
+    const Case cases[] = {
+        {"red", 0x646464, 0x646467, 0x676564},
+        {"green", 0x646464, 0x676464, 0x656764},
+        {"blue", 0x646464, 0x646764, 0x646567},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        ColorCensus census;
+        const std::uint32_t pixels[] = {0xFF000000u | c.other, 0xFF000000u | c.nearest,
+                                        0xFF000000u | c.colour};
+        census.Add(pixels, std::size(pixels));
+        const std::uint32_t exact[] = {c.other, c.nearest};
+        const Palette palette(census, exact, 2);
+        ASSERT_EQ(palette.Entries().size(), 2u);
+        EXPECT_EQ(palette.Entries()[palette.IndexOf(0xFF000000u | c.colour)], c.nearest);
+        EXPECT_EQ(palette.MappedColors(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace wavemix

@@ -1,27 +1,32 @@
-// The vector picture against the raster at 1:1: cairo rasterises the
-// recorded operations without anti-aliasing, and the lines, outlines and text
+// The vector device against the raster at 1:1: cairo rasterises the
+// painter's operations without anti-aliasing, and the lines, outlines and text
 // must land where the raster's do.
-#include "vector_picture.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <algorithm>
+#include <regex>
+#include <thread>
+#include <vector>
 
 #include "axes.h"
+#include "cairo_device.h"
+#include "freetype_glyph_source.h"
 #include "ink_agreement.h"
 #include "memory_sink.h"
 #include "plot_geometry.h"
 #include "scene.h"
+#include "series_catalog.h"
+#include "test_surface.h"
+#include "text_renderer.h"
 #include "vector_export.h"
 
 namespace wavemix {
 namespace {
 
-// The vector picture drawn by cairo on a white image, aliased.
-test::ColorImage RasteriseWithCairo(const VectorPicture& picture) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.Width(), picture.Height());
+// The picture drawn by cairo on a white image, aliased.
+test::ColorImage RasteriseWithCairo(int width, int height, const PlotSettings& settings) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -29,13 +34,12 @@ test::ColorImage RasteriseWithCairo(const VectorPicture& picture) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     {
-        const std::lock_guard<std::mutex> lock(FontLock());
         CairoFonts fonts;
-        DrawVectorPicture(cr, picture, fonts);
+        PaintVectorPicture(cr, width, height, settings, fonts);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
-    test::ColorImage image{picture.Width(), picture.Height(), {}};
+    test::ColorImage image{width, height, {}};
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < image.height; ++y) {
@@ -68,9 +72,9 @@ TEST(VectorPictureTest, AtOneToOneTheVectorsCoverTheRaster) {
     for (const AgreementCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const DrawingSurface raster = PaintPicture(kPlotWidth, kPlotHeight, c.settings);
-        const VectorPicture vectors = RecordPicture(kPlotWidth, kPlotHeight, c.settings);
         const test::InkAgreement agreement =
-            test::CompareInk(test::FromSurface(raster), RasteriseWithCairo(vectors), true);
+            test::CompareInk(test::FromSurface(raster),
+                             RasteriseWithCairo(kPlotWidth, kPlotHeight, c.settings), true);
         std::printf("%s: %lld of %lld line pixels matched (%.2f%%), %lld strays\n", c.name,
                     agreement.matched, agreement.linePixels, 100 * agreement.MatchedShare(),
                     agreement.strays);
@@ -80,53 +84,77 @@ TEST(VectorPictureTest, AtOneToOneTheVectorsCoverTheRaster) {
     }
 }
 
-// Every operation reaches the recording, with its state: the count and
-// kinds follow the trace, which lists the same calls.
-TEST(VectorPictureTest, RecordsWhatTheTraceLists) {
+// Every operation reaches the recording with the state it is drawn with; the
+// trace is printed from the same operations.
+TEST(VectorPictureTest, RecordingKeepsEachOperationWithItsState) {
     const PlotSettings settings{.angle = 30, .termCount = 3, .functionType = 2};
     OperationTrace trace;
     PaintPicture(kPlotWidth, kPlotHeight, settings, &trace);
-    const VectorPicture picture = RecordPicture(kPlotWidth, kPlotHeight, settings);
-    std::vector<std::string> drawn;
-    for (const std::string& line : trace) {
-        const std::string verb = line.substr(0, line.find(' '));
-        if (verb == "LineTo" || verb == "Ellipse" || verb == "Pie" || verb == "Polygon" ||
-            verb == "TextOut") {
-            drawn.push_back(verb);
-        }
+    const Recording recording = RecordPicture(kPlotWidth, kPlotHeight, settings);
+    EXPECT_EQ(TraceOf(recording), trace);
+
+    const auto& operations = recording.Operations();
+    const auto wedge = std::find_if(operations.begin(), operations.end(), [](const auto& r) {
+        return std::holds_alternative<op::Pie>(r.operation);
+    });
+    ASSERT_NE(wedge, operations.end());
+    EXPECT_EQ(wedge->state.brushStyle, BrushStyle::bsSolid);
+    EXPECT_EQ(wedge->state.brush, 0xA0FFFFu) << "pale yellow";
+    int texts = 0;
+    for (const RecordedOperation& r : operations) {
+        if (!std::holds_alternative<op::TextOut>(r.operation)) continue;
+        ++texts;
+        EXPECT_EQ(r.state.fontName, kLabelFont) << TraceLine(r.operation);
+        EXPECT_EQ(r.state.emPixels, EmPixelsForPoints(9)) << TraceLine(r.operation);
     }
-    const char* kNames[] = {"LineTo", "Ellipse", "Pie", "Polygon", "TextOut"};
-    ASSERT_EQ(picture.Operations().size(), drawn.size());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_EQ(kNames[static_cast<int>(picture.Operations()[i].kind)], drawn[i]) << i;
-    }
-    const VectorOperation& wedge = *std::find_if(
-        picture.Operations().begin(), picture.Operations().end(),
-        [](const VectorOperation& op) { return op.kind == VectorOperation::Kind::kPie; });
-    EXPECT_EQ(wedge.brushStyle, BrushStyle::bsSolid);
-    EXPECT_EQ(wedge.brush, 0xA0FFFFu) << "pale yellow";
+    EXPECT_GT(texts, 10);
 }
 
-// cairo sets its own size and transform on the faces it is lent; a glyph
-// that the raster renders afterwards must come out as it did before.
-TEST(VectorPictureTest, FacesLentToCairoRenderAsBefore) {
-    FontFace* face = nullptr;
-    GlyphImage before;
-    {
-        const std::lock_guard<std::mutex> lock(FontLock());
-        face = FaceForName(kLabelFont);
-        ASSERT_NE(face, nullptr);
-        before = face->RenderGlyph(12, U'g');
+// A series number outside the catalogue is refused before anything is
+// written, whichever page it would be.
+TEST(VectorPictureTest, SheetRefusesUnknownSeries) {
+    const std::vector<FunctionType> lists[] = {{11}, {-1}, {2, 11}, {kSeriesCount}};
+    for (const auto& series : lists) {
+        SCOPED_TRACE(testing::PrintToString(series));
+        MemorySink sink;
+        std::string error;
+        EXPECT_FALSE(WriteSheet({.series = series}, VectorFormat::kPdf, sink, error));
+        EXPECT_NE(error.find("no series " + std::to_string(series.back())), std::string::npos)
+            << error;
+        EXPECT_TRUE(sink.Bytes().empty());
     }
-    MemorySink sink;
-    std::string error;
-    ASSERT_TRUE(WriteSheet({.series = {4}}, VectorFormat::kPdf, sink, error)) << error;
-    const std::lock_guard<std::mutex> lock(FontLock());
-    const GlyphImage after = face->RenderGlyph(12, U'g');
-    EXPECT_EQ(after.width, before.width);
-    EXPECT_EQ(after.rows, before.rows);
-    EXPECT_EQ(after.advance, before.advance);
-    EXPECT_EQ(after.coverage, before.coverage);
+}
+
+// cairo draws text from faces of its own, and the raster's glyph source locks
+// itself: a worksheet written while another thread paints pictures comes out
+// as when written alone, and so do the pictures.
+TEST(VectorPictureTest, WorksheetWhilePicturesArePainted) {
+    const SheetRequest request{.series = {4}};
+    // cairo numbers its surfaces across the process, and the SVG names them.
+    const auto sheet = [&request] {
+        MemorySink sink;
+        std::string error;
+        EXPECT_TRUE(WriteSheet(request, VectorFormat::kSvg, sink, error)) << error;
+        const std::string text(sink.Bytes().begin(), sink.Bytes().end());
+        return std::regex_replace(text, std::regex("surface[0-9]+"), "surface");
+    };
+    const PlotSettings settings{.angle = 137, .termCount = 16, .radius = 100, .functionType = 4};
+    const auto pixels = [&settings] {
+        const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings);
+        return std::vector<std::uint32_t>(picture.Pixels(),
+                                          picture.Pixels() + kPlotWidth * kPlotHeight);
+    };
+    const auto sheetAlone = sheet();
+    const auto pictureAlone = pixels();
+
+    std::vector<std::vector<std::uint32_t>> painted;
+    std::thread painter([&] {
+        for (int i = 0; i < 8; ++i) painted.push_back(pixels());
+    });
+    const auto sheetMeanwhile = sheet();
+    painter.join();
+    EXPECT_TRUE(sheetMeanwhile == sheetAlone) << "the worksheet changed";
+    for (const auto& picture : painted) EXPECT_TRUE(picture == pictureAlone);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "font_face.h"
+#include "freetype_glyph_source.h"
+#include "golden_cases.h"
 #include "plot_geometry.h"
 #include "png_image.h"
 #include "scene.h"
@@ -21,41 +22,6 @@ namespace wavemix {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GoldenCase {
-    const char* name;  // the PNG's file name without ".png"; letters, digits and _
-    PlotSettings settings;
-    int width = kPlotWidth;
-    int height = kPlotHeight;
-};
-
-void PrintTo(const GoldenCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-const GoldenCase kCases[] = {
-    {"start", {}},
-    {"type4_16_terms_r100_137deg_curve",
-     {.angle = 137, .termCount = 16, .radius = 100, .functionType = 4, .showCurve = true}},
-    // Terms 3 and 5 of type 3 have negative amplitudes: their circles come
-    // with swapped corners.
-    {"type3_6_terms_negative_circles",
-     {.angle = 200, .termCount = 6, .radius = 80, .functionType = 3, .showCurve = true}},
-    {"r40_359deg", {.angle = 359, .radius = 40}},
-    {"small_300x200", {.angle = 90, .termCount = 4, .radius = 40, .showCurve = true}, 300, 200},
-};
-
-test::RgbImage ToRgb(const DrawingSurface& surface) {
-    test::RgbImage image{surface.Width(), surface.Height(), {}};
-    image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
-    const std::uint32_t* pixels = surface.Pixels();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(image.width) * image.height; ++i) {
-        image.rgb.push_back(static_cast<std::uint8_t>(pixels[i] >> 16));
-        image.rgb.push_back(static_cast<std::uint8_t>(pixels[i] >> 8));
-        image.rgb.push_back(static_cast<std::uint8_t>(pixels[i]));
-    }
-    return image;
-}
 
 std::string Hex(const std::uint8_t* rgb) {
     std::ostringstream text;
@@ -92,10 +58,10 @@ class GoldenPicture : public ::testing::TestWithParam<GoldenCase> {
     // The axes ask for Verdana (axes.h); the stored pictures were drawn with
     // DejaVu Sans standing in for it, so any other face must fail loudly.
     void SetUp() override {
-        FontFace* dejaVu = FaceForName("DejaVu Sans");
+        const FontFile* dejaVu = FreeTypeGlyphs().Face("DejaVu Sans");
         ASSERT_NE(dejaVu, nullptr) << "the font DejaVu Sans is not installed (Debian package "
                                       "fonts-dejavu-core); the golden pictures need it";
-        ASSERT_EQ(FaceForName("Verdana"), dejaVu)
+        ASSERT_EQ(FreeTypeGlyphs().Face("Verdana"), dejaVu)
             << "Verdana is installed, but the golden pictures were drawn with DejaVu Sans in "
                "its place";
     }
@@ -148,7 +114,7 @@ TEST_P(GoldenPicture, MatchesStoredPicture) {
                   << " (differing pixels red)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, GoldenPicture, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Pictures, GoldenPicture, ::testing::ValuesIn(kGoldenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,18 +1,20 @@
-#include "drawing_surface.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "test_surface.h"
+
 namespace wavemix {
 namespace {
+
+using test::TestSurface;
 
 constexpr Color kPaleYellow = 0xA0FFFF;
 
 // Covers the surface's rows top..bottom-1 with lines of the colour.
-void Paint(DrawingSurface& surface, int top, int bottom, Color color) {
+void Paint(TestSurface& surface, int top, int bottom, Color color) {
     surface.SetPenColor(color);
     for (int y = top; y < bottom; ++y) {
         surface.MoveTo(0, y);
@@ -21,7 +23,7 @@ void Paint(DrawingSurface& surface, int top, int bottom, Color color) {
 }
 
 TEST(DrawingSurfaceTest, BrushColourMakesTheBrushSolid) {
-    DrawingSurface surface(4, 4);
+    TestSurface surface(4, 4);
     surface.SetBrushStyle(BrushStyle::bsClear);
     surface.SetBrushColor(clYellow);
     EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsSolid);
@@ -29,7 +31,7 @@ TEST(DrawingSurfaceTest, BrushColourMakesTheBrushSolid) {
 }
 
 TEST(DrawingSurfaceTest, ClearBrushForgetsItsColour) {
-    DrawingSurface surface(4, 4);
+    TestSurface surface(4, 4);
     surface.SetBrushColor(clYellow);
     surface.SetBrushStyle(BrushStyle::bsClear);
     EXPECT_EQ(surface.BrushStyle(), BrushStyle::bsClear);
@@ -45,14 +47,14 @@ TEST(DrawingSurfaceTest, ClearBrushForgetsItsColour) {
 TEST(DrawingSurfaceTest, EllipseFillFollowsTheBrush) {
     struct Case {
         const char* name;
-        void (*setBrush)(DrawingSurface&);
+        void (*setBrush)(TestSurface&);
         Color inside;
     };
     const Case cases[] = {
-        {"new surface", [](DrawingSurface&) {}, clWhite},
-        {"cleared", [](DrawingSurface& s) { s.SetBrushStyle(BrushStyle::bsClear); }, clRed},
+        {"new surface", [](TestSurface&) {}, clWhite},
+        {"cleared", [](TestSurface& s) { s.SetBrushStyle(BrushStyle::bsClear); }, clRed},
         {"cleared, then coloured",
-         [](DrawingSurface& s) {
+         [](TestSurface& s) {
              s.SetBrushStyle(BrushStyle::bsClear);
              s.SetBrushColor(kPaleYellow);
          },
@@ -60,7 +62,7 @@ TEST(DrawingSurfaceTest, EllipseFillFollowsTheBrush) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawingSurface surface(12, 12);
+        TestSurface surface(12, 12);
         Paint(surface, 0, 12, clRed);
         c.setBrush(surface);
         surface.SetPenColor(clBlue);
@@ -73,7 +75,7 @@ TEST(DrawingSurfaceTest, EllipseFillFollowsTheBrush) {
 }
 
 TEST(DrawingSurfaceTest, PixelsAreScreenWordsOfTheColours) {
-    DrawingSurface surface(3, 1);
+    TestSurface surface(3, 1);
     EXPECT_EQ(surface.Pixels()[0], 0xFFFFFFFFu);
     surface.SetPenColor(clRed);  // 0x0000FF: red in the low byte
     surface.MoveTo(0, 0);
@@ -83,7 +85,7 @@ TEST(DrawingSurfaceTest, PixelsAreScreenWordsOfTheColours) {
 }
 
 TEST(DrawingSurfaceTest, OnlyLineToMovesTheCurrentPosition) {
-    DrawingSurface surface(20, 20);
+    TestSurface surface(20, 20);
     surface.MoveTo(0, 0);
     surface.LineTo(3, 0);
     EXPECT_EQ(surface.ColorAt(2, 0), clBlack);
@@ -102,12 +104,12 @@ TEST(DrawingSurfaceTest, OnlyLineToMovesTheCurrentPosition) {
 // Corners given in any order describe the same box.
 TEST(DrawingSurfaceTest, SwappedCornersDrawTheSameShape) {
     auto ellipse = [](int x1, int y1, int x2, int y2) {
-        DrawingSurface surface(40, 40);
+        TestSurface surface(40, 40);
         surface.Ellipse(x1, y1, x2, y2);
         return std::vector<std::uint32_t>(surface.Pixels(), surface.Pixels() + 40 * 40);
     };
     auto pie = [](int x1, int y1, int x2, int y2) {
-        DrawingSurface surface(40, 40);
+        TestSurface surface(40, 40);
         surface.SetBrushColor(kPaleYellow);
         surface.Pie(x1, y1, x2, y2, 35, 20, 20, 3);
         return std::vector<std::uint32_t>(surface.Pixels(), surface.Pixels() + 40 * 40);
@@ -122,9 +124,7 @@ TEST(DrawingSurfaceTest, SwappedCornersDrawTheSameShape) {
 }
 
 TEST(DrawingSurfaceTest, TraceRecordsOperationsButNotQueries) {
-    OperationTrace trace;
-    DrawingSurface surface(400, 400);
-    surface.RecordTo(&trace);
+    test::TestRecording surface(400, 400);
     surface.SetPenColor(clBlue);
     surface.SetBrushColor(kPaleYellow);
     surface.SetBrushStyle(BrushStyle::bsClear);
@@ -138,12 +138,11 @@ TEST(DrawingSurfaceTest, TraceRecordsOperationsButNotQueries) {
     surface.Polygon(head);
     surface.TextOut(305, 288, "x");
     (void)surface.PenColor();
-    (void)surface.ColorAt(0, 0);
+    (void)surface.CurrentPosition();
     (void)surface.BrushColor();
     const DrawingSurface other(2, 2);
-    surface.Draw(0, 0, other);
-    surface.RecordTo(nullptr);
-    surface.MoveTo(1, 1);
+    surface.Draw(0, 0, other.View());
+    const OperationTrace trace = TraceOf(surface);
     const std::vector<std::string> want = {
         "SetPenColor 0xFF0000",
         "SetBrushColor 0xA0FFFF",
@@ -164,7 +163,7 @@ TEST(DrawingSurfaceTest, TraceRecordsOperationsButNotQueries) {
 // Draw puts the source's top-left pixel at the offset and copies only where
 // the two surfaces overlap.
 TEST(DrawingSurfaceTest, DrawCopiesWithOffsetAndClips) {
-    DrawingSurface source(5, 4);
+    TestSurface source(5, 4);
     for (int y = 0; y < 4; ++y) {
         source.SetPenColor(static_cast<Color>(0x100000 * (y + 1)));
         for (int x = 0; x < 5; ++x) {
@@ -180,7 +179,7 @@ TEST(DrawingSurfaceTest, DrawCopiesWithOffsetAndClips) {
                              {INT_MAX, 0}, {INT_MIN, INT_MAX}};
     for (const Point& at : offsets) {
         SCOPED_TRACE("Draw at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
-        DrawingSurface target(8, 6);
+        TestSurface target(8, 6);
         target.Draw(at.x, at.y, source);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
@@ -200,14 +199,14 @@ TEST(DrawingSurfaceTest, SurfaceWithoutPixelsDrawsNothing) {
     const Point triangle[] = {{-5, -5}, {50, 2}, {3, 40}};
     for (auto [width, height] : {std::pair{0, 0}, {0, 7}, {7, 0}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        DrawingSurface empty(width, height);
+        TestSurface empty(width, height);
         empty.MoveTo(-3, -3);
         empty.LineTo(20, 20);
         empty.Ellipse(-10, -10, 30, 30);
         empty.Pie(-10, -10, 30, 30, 30, 0, 0, -10);
         empty.Polygon(triangle);
         empty.TextOut(0, 0, "abc");
-        DrawingSurface full(4, 4);
+        TestSurface full(4, 4);
         empty.Draw(0, 0, full);
         full.Draw(0, 0, empty);
         EXPECT_EQ(full.ColorAt(0, 0), clWhite);

@@ -10,13 +10,8 @@
 namespace wavemix {
 namespace {
 
-using testing::Canvas;
-using testing::kBackground;
-using testing::kBrush;
-using testing::kClear;
-using testing::kPen;
-using testing::kSolid;
-using testing::PixelSet;
+// The canvas, its pixel words and its fills.
+using namespace testing;
 
 struct Box {
     int left, top, right, bottom;

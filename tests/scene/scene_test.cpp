@@ -1,4 +1,4 @@
-// The scene painter, call for call through the surface's operation trace.
+// The scene painter, call for call through the recording of its operations.
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,11 @@
 namespace wavemix {
 namespace {
 
-using scene_calls::NumbersOf;
+using scene_calls::Count;
+using scene_calls::EndOf;
+using scene_calls::FindPen;
+using scene_calls::Operations;
 using scene_calls::PaintSceneCalls;
-using scene_calls::PaintSceneCallsOn;
 using scene_calls::SceneCalls;
 using scene_calls::Vertex;
 
@@ -43,16 +45,14 @@ std::string Describe(const PlotSettings& s) {
 
 // The red projection line: MoveTo (x_n, cy), then three LineTo.
 std::vector<Vertex> ProjectionOf(const SceneCalls& calls) {
-    const auto red =
-        std::find(calls.afterCurve.begin(), calls.afterCurve.end(), "SetPenColor 0x0000FF");
+    const auto red = FindPen(calls.afterCurve, clRed);
     std::vector<Vertex> points;
     if (calls.afterCurve.end() - red < 5) {
         ADD_FAILURE() << "no projection line";
         return points;
     }
-    for (auto line = red + 1; line != red + 5; ++line) {
-        const std::vector<int> xy = NumbersOf(*line);
-        points.push_back({xy.at(0), xy.at(1)});
+    for (auto operation = red + 1; operation != red + 5; ++operation) {
+        points.push_back(EndOf(*operation));
     }
     return points;
 }
@@ -66,11 +66,6 @@ void ExpectCurveColumns(const std::vector<Vertex>& curve, int x0) {
             return;
         }
     }
-}
-
-int CountStartingWith(const Lines& lines, const std::string& prefix) {
-    return static_cast<int>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
 }
 
 // Both columns of the worked example: plot area 1008 x 564, R = 70, type 2,
@@ -117,14 +112,14 @@ TEST(SceneTest, WorkedExampleCallForCall) {
     for (const WorkedColumn& c : kWorkedColumns) {
         SCOPED_TRACE(c.name);
         const SceneCalls calls = PaintSceneCalls(c.settings);
-        EXPECT_EQ(calls.beforeCurve, c.beforeCurve);
+        EXPECT_EQ(scene_calls::Lines(calls.beforeCurve), c.beforeCurve);
         ASSERT_EQ(calls.curve.size(), static_cast<std::size_t>(c.curveCount));
         ExpectCurveColumns(calls.curve, 330);
         if (c.curveCount > 0) {
             EXPECT_EQ(calls.curve.front(), c.firstVertex);
             EXPECT_EQ(calls.curve.back(), c.lastVertex);
         }
-        EXPECT_EQ(calls.afterCurve, c.afterCurve);
+        EXPECT_EQ(scene_calls::Lines(calls.afterCurve), c.afterCurve);
     }
 }
 
@@ -152,10 +147,9 @@ TEST(SceneTest, HalfColumnAnglesRoundUp) {
     std::vector<Case> cases;
     for (int m = 0; m < 36; ++m) cases.push_back({5.0 + 20 * m, 5 + 18 * m});
     cases.push_back({15, 14});
-    DrawingSurface surface(kWidth, kHeight);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle);
-        const SceneCalls calls = PaintSceneCallsOn(surface, Settings(2, 2, 70, c.angle));
+        const SceneCalls calls = PaintSceneCalls(Settings(2, 2, 70, c.angle));
         EXPECT_EQ(static_cast<int>(calls.curve.size()), c.columns) << "curve columns D";
         const std::vector<Vertex> projection = ProjectionOf(calls);
         ASSERT_EQ(projection.size(), 4u);
@@ -183,7 +177,7 @@ TEST(SceneTest, WedgeFollowsPointerOne) {
     for (const auto& c : cases) {
         const SceneCalls calls = PaintSceneCalls(Settings(2, 2, 70, c.angle));
         ASSERT_GE(calls.beforeCurve.size(), 2u);
-        EXPECT_EQ(calls.beforeCurve[1], c.wedge) << "angle " << c.angle;
+        EXPECT_EQ(TraceLine(calls.beforeCurve[1]), c.wedge) << "angle " << c.angle;
     }
 }
 
@@ -192,9 +186,11 @@ TEST(SceneTest, WedgeFollowsPointerOne) {
 TEST(SceneTest, NegativeAmplitudeSwapsCircleCorners) {
     const SceneCalls calls = PaintSceneCalls(Settings(4, 4, 70, 120));
     Lines circles;
-    for (const std::string& line : calls.beforeCurve) {
-        if (line == "SetPenColor 0x000000") break;
-        if (line.starts_with("Ellipse")) circles.push_back(line);
+    const auto blackPen = FindPen(calls.beforeCurve, clBlack);
+    for (auto operation = calls.beforeCurve.begin(); operation != blackPen; ++operation) {
+        if (std::holds_alternative<op::Ellipse>(*operation)) {
+            circles.push_back(TraceLine(*operation));
+        }
     }
     ASSERT_EQ(circles.size(), 4u);
     EXPECT_EQ(circles[0], "Ellipse 90 212 231 353");
@@ -213,7 +209,7 @@ TEST(SceneTest, HalfPixelTipRoundsEachCorner) {
         "LineTo 330 282",          "LineTo 330 282",          "SetPenColor 0x000000",
         "Ellipse 261 278 270 287", "Ellipse 244 278 252 287", "Ellipse 255 278 264 287",
         "Ellipse 246 278 255 287"};
-    EXPECT_EQ(calls.afterCurve, want);
+    EXPECT_EQ(scene_calls::Lines(calls.afterCurve), want);
 }
 
 // Chains of unit amplitudes run far off the surface; only what lies on it is
@@ -238,17 +234,15 @@ TEST(SceneTest, ChainsBeyondTheSurface) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OperationTrace trace;
-        const DrawingSurface picture = PaintPicture(c.width, c.height, c.settings, &trace);
+        const DrawingSurface picture = PaintPicture(c.width, c.height, c.settings);
         EXPECT_EQ(picture.Width(), c.width);
         EXPECT_EQ(picture.Height(), c.height);
-        const SceneCalls calls = scene_calls::SplitSceneCalls(trace);
-        EXPECT_EQ(CountStartingWith(calls.afterCurve, "Ellipse"), 15) << "dots 2..16";
-        const auto chainEnd =
-            std::find(calls.afterCurve.begin(), calls.afterCurve.end(), "SetPenColor 0x0000FF");
+        const SceneCalls calls = PaintSceneCalls(c.settings, c.width, c.height);
+        EXPECT_EQ(Count<op::Ellipse>(calls.afterCurve), 15) << "dots 2..16";
+        const auto chainEnd = FindPen(calls.afterCurve, clRed);
         ASSERT_NE(chainEnd, calls.afterCurve.begin());
         if (c.lastChainVertex) {
-            EXPECT_EQ(*(chainEnd - 1), c.lastChainVertex);
+            EXPECT_EQ(TraceLine(*(chainEnd - 1)), c.lastChainVertex);
         }
     }
 }
@@ -286,9 +280,6 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
     const int radii[] = {40, 41, 55, 70, 71, 73, 86, 97, 99, 100};
     int exactColumnChecks = 0;
     int caseIndex = 0;
-    // One surface for all: the calls do not depend on what it already shows,
-    // and every write still has to land inside its pixels.
-    DrawingSurface surface(kWidth, kHeight);
     for (int type = 0; type <= 10; ++type) {
         for (int n = 2; n <= 16; ++n) {
             for (int R : radii) {
@@ -299,7 +290,7 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
                 const bool curve = caseIndex % 3 == 0;
                 const PlotSettings settings = Settings(type, n, R, angle, curve);
                 SCOPED_TRACE(Describe(settings));
-                const SceneCalls calls = PaintSceneCallsOn(surface, settings);
+                const SceneCalls calls = PaintSceneCalls(settings);
 
                 const PlotGeometry g = ComputePlotGeometry(kWidth, kHeight, R);
                 const int x0 = g.x0;
@@ -319,16 +310,14 @@ TEST(SceneTest, SweepKeepsTheStepsConsistent) {
                 EXPECT_EQ(projection[0].y, cy);
 
                 // The chain ends where the projection line starts: at tip n.
-                const auto red = std::find(calls.afterCurve.begin(), calls.afterCurve.end(),
-                                           "SetPenColor 0x0000FF");
-                const std::vector<int> chainEnd = NumbersOf(*(red - 1));
-                EXPECT_EQ((Vertex{chainEnd.at(0), chainEnd.at(1)}), projection[1]);
+                const auto red = FindPen(calls.afterCurve, clRed);
+                EXPECT_EQ(EndOf(*(red - 1)), projection[1]);
                 EXPECT_EQ(projection[0].x, projection[1].x);
                 EXPECT_EQ(projection[2].y, projection[1].y);
 
                 // n circles and dot 1 before the curve, dots 2..n after it.
-                EXPECT_EQ(CountStartingWith(calls.beforeCurve, "Ellipse"), n + 1);
-                EXPECT_EQ(CountStartingWith(calls.afterCurve, "Ellipse"), n - 1);
+                EXPECT_EQ(Count<op::Ellipse>(calls.beforeCurve), n + 1);
+                EXPECT_EQ(Count<op::Ellipse>(calls.afterCurve), n - 1);
 
                 // Where the column of the angle shows exactly the angle, the curve
                 // meets tip n's row: both come from the same sum.

@@ -1,11 +1,14 @@
-// The scene painter's own calls, split into the parts the tests look at.
+// The scene painter's own operations, split into the parts the tests look at.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "drawing_surface.h"
 #include "plot_geometry.h"
+#include "plot_settings.h"
+#include "recording.h"
 
 namespace wavemix::scene_calls {
 
@@ -15,28 +18,39 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
-// The calls after the axes, from the wedge's brush on. The sum curve is
+using Operations = std::vector<Operation>;
+
+// The operations after the axes, from the wedge's brush on. The sum curve is
 // pulled out: `beforeCurve` ends with the curve's MoveTo, `curve` holds its
 // LineTo vertices in order and `afterCurve` starts with the chain's pen.
 struct SceneCalls {
-    std::vector<std::string> beforeCurve;
+    Operations beforeCurve;
     std::vector<Vertex> curve;
-    std::vector<std::string> afterCurve;
+    Operations afterCurve;
 };
 
-// Splits a whole picture's trace. Fails the current test (and returns what it
-// found) if the trace does not have the painter's shape.
-SceneCalls SplitSceneCalls(const OperationTrace& trace);
+// Splits a whole picture's recording. Fails the current test (and returns
+// what it found) if the recording does not have the painter's shape.
+SceneCalls SplitSceneCalls(const Recording& recording);
 
-// Paints a picture of width x height and splits its trace.
+// Records a picture of width x height and splits it.
 SceneCalls PaintSceneCalls(const PlotSettings& settings, int width = kPlotWidth,
                            int height = kPlotHeight);
 
-// Paints over whatever `surface` holds and splits the painter's trace. Saves
-// making a new surface per picture where only the calls matter.
-SceneCalls PaintSceneCallsOn(DrawingSurface& surface, const PlotSettings& settings);
+// The operations as trace lines, for comparing whole sequences.
+OperationTrace Lines(const Operations& operations);
 
-// The four coordinates of an "Ellipse" or the points of a "Pie" line.
-std::vector<int> NumbersOf(const std::string& line);
+template <class Kind>
+int Count(const Operations& operations) {
+    return static_cast<int>(
+        std::count_if(operations.begin(), operations.end(),
+                      [](const Operation& o) { return std::holds_alternative<Kind>(o); }));
+}
+
+// The first SetPenColor of `color`, or end().
+Operations::const_iterator FindPen(const Operations& operations, Color color);
+
+// Where a MoveTo or LineTo goes; fails the current test for other operations.
+Vertex EndOf(const Operation& operation);
 
 }  // namespace wavemix::scene_calls

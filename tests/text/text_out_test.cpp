@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing_surface.h"
+#include "test_surface.h"
 #include "text_renderer.h"
 
 namespace wavemix {
@@ -48,9 +48,17 @@ int CountNot(const DrawingSurface& s, std::uint32_t pixel) {
     return count;
 }
 
+// "720°" with the top-left of its cell at `at`, in the label size on a
+// yellow brush: the text of the clipping tests.
+void YellowDegreesAt(test::TestSurface& surface, Point at) {
+    surface.SetFontSize(kLabelPoints);
+    surface.SetBrushColor(clYellow);
+    surface.TextOut(at.x, at.y, "720°");
+}
+
 // The text at (2, 2) in the given face at 9 points, clear background.
 std::vector<std::uint32_t> TextPicture(std::string_view fontName, std::string_view text) {
-    DrawingSurface surface(90, 24);
+    test::TestSurface surface(90, 24);
     surface.SetFontName(std::string(fontName));
     surface.SetFontSize(kLabelPoints);
     surface.SetBrushStyle(BrushStyle::bsClear);
@@ -74,11 +82,11 @@ TEST(TextFace, FamiliesNotInstalledFallBackToDejaVuSans) {
 }
 
 TEST(TextOut, SolidBrushPaintsTheCellBehindTheGlyphs) {
-    DrawingSurface surface(40, 30);
+    test::TestSurface surface(40, 30);
     surface.SetFontSize(kLabelPoints);
     surface.SetBrushColor(clYellow);
     surface.TextOut(5, 6, "x");
-    const TextExtent cell = MeasureText("", kLabelEm, "x");
+    const TextExtent cell = MeasureText(FreeTypeGlyphs(), "", kLabelEm, "x");
     ASSERT_GT(cell.width, 0);
     ASSERT_GT(cell.height, 0);
 
@@ -106,7 +114,7 @@ TEST(TextOut, SolidBrushPaintsTheCellBehindTheGlyphs) {
 
 TEST(TextOut, ClearBrushKeepsThePixelsAroundTheGlyphs) {
     // A yellow box from a solid-brush run of spaces, which have no ink.
-    DrawingSurface surface(60, 20);
+    test::TestSurface surface(60, 20);
     surface.SetFontSize(kLabelPoints);
     surface.SetBrushColor(clYellow);
     surface.TextOut(0, 0, "          ");
@@ -114,13 +122,13 @@ TEST(TextOut, ClearBrushKeepsThePixelsAroundTheGlyphs) {
     surface.TextOut(0, 0, "x1");
 
     // The same text on white shows where its ink is.
-    DrawingSurface onWhite(60, 20);
+    test::TestSurface onWhite(60, 20);
     onWhite.SetFontSize(kLabelPoints);
     onWhite.SetBrushStyle(BrushStyle::bsClear);
     onWhite.TextOut(0, 0, "x1");
 
-    const TextExtent box = MeasureText("", kLabelEm, "          ");
-    ASSERT_GE(box.width, MeasureText("", kLabelEm, "x1").width);
+    const TextExtent box = MeasureText(FreeTypeGlyphs(), "", kLabelEm, "          ");
+    ASSERT_GE(box.width, MeasureText(FreeTypeGlyphs(), "", kLabelEm, "x1").width);
     int ink = 0;
     for (int y = 0; y < box.height; ++y) {
         for (int x = 0; x < box.width; ++x) {
@@ -149,13 +157,13 @@ TEST(TextOut, MovesTheCurrentPositionByTheSumOfTheAdvances) {
         SCOPED_TRACE(std::string(c.text));
         int sum = 0;
         for (std::string_view ch : c.characters) {
-            const int w = MeasureText("Verdana", kLabelEm, ch).width;
+            const int w = MeasureText(FreeTypeGlyphs(), "Verdana", kLabelEm, ch).width;
             EXPECT_GT(w, 0) << "character " << ch;
             sum += w;
         }
-        EXPECT_EQ(MeasureText("Verdana", kLabelEm, c.text).width, sum);
+        EXPECT_EQ(MeasureText(FreeTypeGlyphs(), "Verdana", kLabelEm, c.text).width, sum);
 
-        DrawingSurface surface(100, 30);
+        test::TestSurface surface(100, 30);
         surface.SetFontName("Verdana");
         surface.SetFontSize(kLabelPoints);
         surface.MoveTo(50, 50);
@@ -168,12 +176,12 @@ TEST(TextOut, MovesTheCurrentPositionByTheSumOfTheAdvances) {
 TEST(TextOut, PiecesDrawnAtTheCurrentPositionJoinSeamlessly) {
     // The width that moves the position must be the one the glyphs are laid
     // out with, boxes included.
-    DrawingSurface whole(80, 30);
+    test::TestSurface whole(80, 30);
     whole.SetFontSize(kLabelPoints);
     whole.SetBrushColor(clYellow);
     whole.TextOut(7, 9, "720°");
 
-    DrawingSurface pieces(80, 30);
+    test::TestSurface pieces(80, 30);
     pieces.SetFontSize(kLabelPoints);
     pieces.SetBrushColor(clYellow);
     pieces.MoveTo(7, 9);
@@ -188,12 +196,12 @@ TEST(TextOut, LabelsAreGreyBlendsInsideTheirCell) {
     bool anyPartialCoverage = false;
     for (const char* label : kLabels) {
         SCOPED_TRACE(label);
-        DrawingSurface surface(70, 40);
+        test::TestSurface surface(70, 40);
         surface.SetFontName("Verdana");
         surface.SetFontSize(kLabelPoints);
         surface.SetBrushStyle(BrushStyle::bsClear);
         surface.TextOut(10, 10, label);
-        const TextExtent cell = MeasureText("Verdana", kLabelEm, label);
+        const TextExtent cell = MeasureText(FreeTypeGlyphs(), "Verdana", kLabelEm, label);
 
         int ink = 0;
         for (int y = 0; y < surface.Height(); ++y) {
@@ -230,18 +238,14 @@ TEST(TextOut, ClippedTextEqualsTheVisiblePartOfUnclippedText) {
     // the box is clipped too.
     constexpr int kRefX = 40;
     constexpr int kRefY = 25;
-    DrawingSurface reference(100, 60);
-    reference.SetFontSize(kLabelPoints);
-    reference.SetBrushColor(clYellow);
-    reference.TextOut(kRefX, kRefY, "720°");
+    test::TestSurface reference(100, 60);
+    YellowDegreesAt(reference, {kRefX, kRefY});
 
     const Point positions[] = {{-7, -5}, {-7, 10}, {15, -9}, {22, 12}, {0, 0}};
     for (const Point at : positions) {
         SCOPED_TRACE(testing::Message() << "text at (" << at.x << ", " << at.y << ")");
-        DrawingSurface clipped(30, 20);
-        clipped.SetFontSize(kLabelPoints);
-        clipped.SetBrushColor(clYellow);
-        clipped.TextOut(at.x, at.y, "720°");
+        test::TestSurface clipped(30, 20);
+        YellowDegreesAt(clipped, at);
         for (int y = 0; y < clipped.Height(); ++y) {
             for (int x = 0; x < clipped.Width(); ++x) {
                 const std::uint32_t want = PixelAt(reference, x + kRefX - at.x, y + kRefY - at.y);
@@ -252,7 +256,7 @@ TEST(TextOut, ClippedTextEqualsTheVisiblePartOfUnclippedText) {
 }
 
 TEST(TextOut, FarOffTheSurfaceDrawsNothing) {
-    const int width = MeasureText("", kLabelEm, "720°").width;
+    const int width = MeasureText(FreeTypeGlyphs(), "", kLabelEm, "720°").width;
     // Each case lies entirely off a 50 × 30 surface; the extreme ones would
     // wrap into the surface if positions were formed in 32 bits.
     const Point positions[] = {
@@ -267,17 +271,15 @@ TEST(TextOut, FarOffTheSurfaceDrawsNothing) {
     };
     for (const Point at : positions) {
         SCOPED_TRACE(testing::Message() << "text at (" << at.x << ", " << at.y << ")");
-        DrawingSurface surface(50, 30);
-        surface.SetFontSize(kLabelPoints);
-        surface.SetBrushColor(clYellow);
-        surface.TextOut(at.x, at.y, "720°");
+        test::TestSurface surface(50, 30);
+        YellowDegreesAt(surface, at);
         EXPECT_EQ(CountNot(surface, kWhitePixel), 0);
         EXPECT_EQ(surface.CurrentPosition().x, at.x + width);
     }
 
     // Near INT_MAX, x + width does not fit in an int: the current position
     // stops at the end of the coordinate range.
-    DrawingSurface surface(50, 30);
+    test::TestSurface surface(50, 30);
     surface.SetFontSize(kLabelPoints);
     surface.TextOut(INT_MAX - 3, INT_MAX, "720°");
     EXPECT_EQ(CountNot(surface, kWhitePixel), 0);
@@ -285,21 +287,19 @@ TEST(TextOut, FarOffTheSurfaceDrawsNothing) {
 }
 
 TEST(TextOut, DegenerateSurfacesAndSizesDrawNothing) {
-    const int width = MeasureText("", kLabelEm, "720°").width;
+    const int width = MeasureText(FreeTypeGlyphs(), "", kLabelEm, "720°").width;
     ASSERT_GT(width, 0);
     // Zero-size surfaces have no pixels at all; the position still moves.
     for (const auto& [w, h] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{20, 0}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
-        DrawingSurface surface(w, h);
-        surface.SetFontSize(kLabelPoints);
-        surface.SetBrushColor(clYellow);
-        surface.TextOut(0, 0, "720°");
+        test::TestSurface surface(w, h);
+        YellowDegreesAt(surface, {0, 0});
         EXPECT_EQ(surface.CurrentPosition().x, width);
     }
     // A size of 0 points has no em height: nothing, and no advance.
     for (int points : {0, -1}) {
         SCOPED_TRACE(testing::Message() << points << " points");
-        DrawingSurface surface(40, 20);
+        test::TestSurface surface(40, 20);
         surface.SetFontSize(points);
         surface.SetBrushColor(clYellow);
         surface.TextOut(3, 4, "720°");

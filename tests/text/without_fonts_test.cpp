@@ -6,23 +6,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "drawing_surface.h"
-#include "font_face.h"
+#include "freetype_glyph_source.h"
+#include "test_surface.h"
 #include "text_renderer.h"
 
 namespace wavemix {
 namespace {
 
 TEST(TextWithoutFonts, NoFaceMeansNoTextAndNoWidth) {
-    EXPECT_EQ(FaceForName("Verdana"), nullptr);
-    EXPECT_EQ(FaceForName("DejaVu Sans"), nullptr);
+    EXPECT_EQ(FreeTypeGlyphs().Face("Verdana"), nullptr);
+    EXPECT_EQ(FreeTypeGlyphs().Face("DejaVu Sans"), nullptr);
     for (const char* name : {"Verdana", "DejaVu Sans", ""}) {
-        const TextExtent extent = MeasureText(name, 12, "720°");
+        const TextExtent extent = MeasureText(FreeTypeGlyphs(), name, 12, "720°");
         EXPECT_EQ(extent.width, 0) << name;
         EXPECT_EQ(extent.height, 0) << name;
     }
 
-    DrawingSurface surface(40, 20);
+    test::TestSurface surface(40, 20);
     surface.SetFontName("Verdana");
     surface.SetFontSize(9);
     surface.SetBrushColor(clYellow);

@@ -110,7 +110,8 @@ TEST_F(RenderToolTest, WorksheetHasAPagePerSeries) {
         const fs::path pdf = folder_ / "sheet.pdf";
         std::vector<std::string> args = {"--sheet", "-o", pdf.string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const RunResult run = Run(args);
+        // The titles follow the locale; these are the German ones.
+        const RunResult run = Run(args, [] { setenv("LANGUAGE", "de", 1); });
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(PdfInfo(pdf, "Pages"), std::to_string(c.series.size()));
         EXPECT_EQ(PdfInfo(pdf, "Page size"), "841.89 x 595.276 pts (A4)");
@@ -131,6 +132,39 @@ TEST_F(RenderToolTest, WorksheetHasAPagePerSeries) {
         for (std::size_t i = 2; i < fonts.size(); ++i) {
             EXPECT_NE(fonts[i].find("yes yes"), std::string::npos)
                 << "not embedded as a subset: " << fonts[i];
+        }
+    }
+}
+
+// The worksheet's titles in the locale's language: English under an English
+// locale, German otherwise; LANGUAGE comes first, as for the window.
+TEST_F(RenderToolTest, WorksheetTitlesFollowTheLocale) {
+    const std::vector<std::string> english = {"Function type 9:",
+                                              "Partial sums of n = 2 to 16 terms, whole curve"};
+    const std::vector<std::string> german = {"Funktionstyp 9:",
+                                             "Teilsummen aus n = 2 bis 16 Gliedern, ganze Kurve"};
+    const struct {
+        const char* language;
+        const char* lang;
+        const std::vector<std::string>& want;
+    } cases[] = {
+        {"", "en_US.UTF-8", english}, {"en_GB:de", "", english},     {"", "de_DE.UTF-8", german},
+        {"", "C.UTF-8", german},      {"de", "en_US.UTF-8", german}, {"", "", german},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + c.language + " LANG=" + c.lang);
+        const fs::path pdf = folder_ / "sheet.pdf";
+        const RunResult run = Run({"--sheet", "--type", "9", "-o", pdf.string()}, [&c] {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+                unsetenv(name);
+            }
+            setenv("LANGUAGE", c.language, 1);
+            setenv("LANG", c.lang, 1);
+        });
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const std::string text = PageText(pdf, 1);
+        for (const std::string& want : c.want) {
+            EXPECT_NE(text.find(want), std::string::npos) << "lacks " << want << ":\n" << text;
         }
     }
 }

@@ -150,6 +150,18 @@ TEST_F(WindowTest, TicksAdvanceTheAngleAndWrapAfter720) {
     }
 }
 
+// The command line's --simulate: started once, it runs; asked again, it does
+// not stop as a second click would.
+TEST_F(WindowTest, StartSimulationStartsTheTicksOnce) {
+    for (int call = 1; call <= 2; ++call) {
+        window_->StartSimulation();
+        EXPECT_TRUE(Timer1->isActive()) << "call " << call;
+        EXPECT_EQ(D10->text(), QStringLiteral("Abbruch")) << "call " << call;
+    }
+    QTest::mouseClick(D10, Qt::LeftButton);
+    EXPECT_FALSE(Timer1->isActive()) << "the button still stops it";
+}
+
 TEST_F(WindowTest, SimulationButtonStartsAndStopsTheTicks) {
     Rx2->SetValue(700);
     QTest::mouseClick(D10, Qt::LeftButton);

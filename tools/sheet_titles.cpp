@@ -1,0 +1,25 @@
+#include "sheet_titles.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace wavemix {
+
+bool LocaleIsEnglish() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return std::string_view(value).starts_with("en");
+    }
+    return false;
+}
+
+SheetTitles SheetTitlesForLocale() {
+    if (LocaleIsEnglish()) {
+        return {"Function type %1:  %2",
+                "Partial sums of n = %1 to %2 terms, whole curve, angle %3\u00B0"};
+    }
+    return {"Funktionstyp %1:  %2",
+            "Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3\u00B0"};
+}
+
+}  // namespace wavemix
