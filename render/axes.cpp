@@ -25,10 +25,10 @@ void DrawAxes(Painter& painter, const PlotGeometry& geometry) {
     painter.SetFontSize(9);
 
     // Pointer diagram, then graph; each horizontal axis before its vertical.
-    DrawAxisArrow(surface, geometry.pointerXAxis);
-    DrawAxisArrow(surface, geometry.pointerYAxis);
-    DrawAxisArrow(surface, geometry.graphXAxis);
-    DrawAxisArrow(surface, geometry.graphYAxis);
+    DrawAxisArrow(painter, geometry.pointerXAxis);
+    DrawAxisArrow(painter, geometry.pointerYAxis);
+    DrawAxisArrow(painter, geometry.graphXAxis);
+    DrawAxisArrow(painter, geometry.graphYAxis);
 
     painter.TextOut(geometry.pointerXLabel.x, geometry.pointerXLabel.y, "x");
     painter.TextOut(geometry.pointerYLabel.x, geometry.pointerYLabel.y, "y");
@@ -38,10 +38,10 @@ void DrawAxes(Painter& painter, const PlotGeometry& geometry) {
 
     // The graph's y scale in units of R from the bottom up, then the degrees.
     for (int n = -geometry.unitTicks; n <= geometry.unitTicks; ++n) {
-        DrawTick(surface, UnitTick(geometry, n), std::to_string(n));
+        DrawTick(painter, UnitTick(geometry, n), std::to_string(n));
     }
     for (int a = kDegreeTickStep; a <= kAngleRange.maximum; a += kDegreeTickStep) {
-        DrawTick(surface, DegreeTick(geometry, a), FormatReal(a, 1, 0) + "\u00B0");
+        DrawTick(painter, DegreeTick(geometry, a), FormatReal(a, 1, 0) + "\u00B0");
     }
 }
 

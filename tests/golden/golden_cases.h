@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "drawing_surface.h"
+#include "plot_geometry.h"
 #include "plot_settings.h"
 #include "png_image.h"
 
