@@ -22,10 +22,7 @@ namespace {
 // Every bad animation command line: status 2, one line naming the option at
 // fault, nothing written.
 TEST_F(RenderToolTest, BadAnimationValuesAreUsageErrors) {
-    const struct {
-        std::vector<std::string> args;
-        std::string mention;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--step", "0", "-o", "a.gif"}, "--step"},
         {{"--step", "-4", "-o", "a.gif"}, "--step"},
         {{"--delay", "-1", "-o", "a.gif"}, "--delay"},
@@ -41,19 +38,7 @@ TEST_F(RenderToolTest, BadAnimationValuesAreUsageErrors) {
         {{"--opaque", "-o", "a.mp4"}, "--opaque"},
         {{"--step", "5", "-o", "a.png"}, "--step"},
         {{"--step", "5", "--trace"}, "--step"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        std::vector<std::string> args = c.args;
-        for (std::string& arg : args) {
-            if (arg.starts_with("a.")) arg = (folder_ / arg).string();
-        }
-        const RunResult run = Run(args);
-        EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
-        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
-        EXPECT_TRUE(FolderEntries().empty());
-    }
+    });
 }
 
 // The default range through standard output: one turn at 4° steps with the

@@ -47,10 +47,7 @@ TEST_F(RenderToolTest, ToneIsAWavOfTheLengthAskedFor) {
 
 // Status 2, one line naming the option at fault, nothing written.
 TEST_F(RenderToolTest, BadToneValuesAreUsageErrors) {
-    const struct {
-        std::vector<std::string> args;
-        std::string mention;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--seconds", "0.09", "-o", "a.wav"}, "--seconds"},
         {{"--seconds", "600.5", "-o", "a.wav"}, "--seconds"},
         {{"--seconds", "1e2", "-o", "a.wav"}, "--seconds"},
@@ -66,19 +63,7 @@ TEST_F(RenderToolTest, BadToneValuesAreUsageErrors) {
         {{"--step", "4", "-o", "a.wav"}, "--step"},
         {{"--trace", "-o", "a.wav"}, "--trace"},
         {{"--sheet", "-o", "a.wav"}, "--sheet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        std::vector<std::string> args = c.args;
-        for (std::string& arg : args) {
-            if (arg.starts_with("a.")) arg = (folder_ / arg).string();
-        }
-        const RunResult run = Run(args);
-        EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
-        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
-        EXPECT_TRUE(FolderEntries().empty());
-    }
+    });
 }
 
 }  // namespace

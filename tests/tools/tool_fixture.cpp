@@ -98,6 +98,21 @@ void RenderToolTest::TearDown() {
     if (!programCopyFolder_.empty()) fs::remove_all(programCopyFolder_);
 }
 
+void RenderToolTest::ExpectUsageErrors(const std::vector<UsageErrorCase>& cases) {
+    const std::function<void()> inFolder = [this] {
+        if (chdir(folder_.c_str()) != 0) _exit(126);
+    };
+    for (const UsageErrorCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RunResult run = Run(c.args, inFolder);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(FolderEntries().empty()) << "left " << FolderEntries().front();
+    }
+}
+
 void RenderToolTest::RunCopyOthersCanReach() {
     if (!programCopyFolder_.empty()) return;
     char pattern[] = "/tmp/wavemix-render-program.XXXXXX";

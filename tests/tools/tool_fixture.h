@@ -55,6 +55,12 @@ std::vector<std::string> StraceDelaying(const std::string& call, const std::stri
 // For Run's `inChild`, as root: goes on as nobody, without root's groups.
 void BecomeNobody();
 
+// A command line that the tool must refuse, and what its message must name.
+struct UsageErrorCase {
+    std::vector<std::string> args;
+    std::string mention;
+};
+
 // A fresh empty folder per test, removed afterwards.
 class RenderToolTest : public ::testing::Test {
   protected:
@@ -80,6 +86,11 @@ class RenderToolTest : public ::testing::Test {
     // may enter: the build folder may lie where only its owner can go, and a
     // tool that cannot start would fail the test for the wrong reason.
     void RunCopyOthersCanReach();
+
+    // Runs each case in the scratch folder, so that relative names land
+    // there: status 2, one line of standard error naming the trouble,
+    // nothing on standard output, no file.
+    void ExpectUsageErrors(const std::vector<UsageErrorCase>& cases);
 
     fs::path folder_;
 

@@ -186,10 +186,7 @@ TEST_F(RenderToolTest, WorksheetOfOneSeriesAsSvg) {
 // Options that do not fit SVG, PDF or the worksheet: exit status 2, one line
 // that names the trouble, and no file.
 TEST_F(RenderToolTest, BadVectorOptionsAreUsageErrors) {
-    const struct {
-        std::vector<std::string> args;
-        std::string mention;
-    } cases[] = {
+    ExpectUsageErrors({
         {{"--sheet", "-o", "sheet.png"}, "--sheet"},
         {{"--sheet", "--format", "gif", "-o", "-"}, "--sheet"},
         {{"--sheet", "-o", "sheet.svg"}, "--type"},
@@ -202,19 +199,7 @@ TEST_F(RenderToolTest, BadVectorOptionsAreUsageErrors) {
         {{"--format", "pdf", "-o", "picture.svg"}, "--format"},
         {{"-o", "picture.eps"}, "svg, pdf"},
         {{"--format", "eps", "-o", "-"}, "svg, pdf"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const std::function<void()> inFolder = [this] {
-            if (chdir(folder_.c_str()) != 0) _exit(126);
-        };
-        const RunResult run = Run(c.args, inFolder);
-        EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
-        EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(FolderEntries().empty()) << "left " << FolderEntries().front();
-    }
+    });
 }
 
 // A folder the user may not write to gets no file; an existing file
