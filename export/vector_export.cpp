@@ -3,15 +3,16 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "axes.h"
 #include "cairo_device.h"
 #include "freetype_glyph_source.h"
 #include "series_catalog.h"
+#include "series_limit.h"
+#include "sheet_layout.h"
+#include "sheet_page.h"
 
 namespace wavemix {
 namespace {
@@ -20,19 +21,9 @@ constexpr double kPointsPerInch = 72;
 constexpr double kPointsPerPixel = kPointsPerInch / 96;
 constexpr double kPointsPerMillimetre = kPointsPerInch / 25.4;
 
-// A4 landscape and the worksheet's layout on it, in points.
+// A4 landscape; the worksheet's layout fits it in pixels at 96 per inch.
 constexpr double kPageWidth = 297 * kPointsPerMillimetre;
 constexpr double kPageHeight = 210 * kPointsPerMillimetre;
-constexpr double kMargin = 10 * kPointsPerMillimetre;
-constexpr double kTitleSize = 16;
-constexpr double kSubtitleSize = 10;
-constexpr double kLabelSize = 9;
-constexpr double kGridTop = kMargin + 48;
-constexpr int kColumns = 3;
-constexpr int kRows = 5;
-constexpr double kGutter = 6;
-constexpr double kLabelHeight = 12;
-constexpr double kFrameWidth = 0.5;
 
 cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
     return static_cast<ByteSink*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
@@ -79,65 +70,18 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string> 
     return text;
 }
 
-// Real text in the label face at `size` points with its baseline's left end
-// at (x, y); nothing when the face is missing.
-void ShowText(cairo_t* cr, CairoFonts& fonts, double x, double y, double size,
-              std::string_view text) {
-    const FontFile* file = FreeTypeGlyphs().Face(kLabelFont);
-    cairo_font_face_t* face = file ? fonts.For(*file) : nullptr;
-    if (!face) return;
-    cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, size);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, std::string(text).c_str());
-}
-
-// The picture scaled to fit the box and centred in it, in a thin grey frame.
-void DrawPanel(cairo_t* cr, CairoFonts& fonts, const SheetRequest& request,
-               const PlotSettings& settings, double left, double top, double width, double height) {
-    const double scale = std::min(width / request.width, height / request.height);
-    const double drawnWidth = request.width * scale;
-    const double drawnHeight = request.height * scale;
-    const double x = left + (width - drawnWidth) / 2;
-    const double y = top + (height - drawnHeight) / 2;
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    PaintVectorPicture(cr, request.width, request.height, settings, fonts);
-    cairo_restore(cr);
-    cairo_rectangle(cr, x, y, drawnWidth, drawnHeight);
-    cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
-    cairo_set_line_width(cr, kFrameWidth);
-    cairo_stroke(cr);
-}
-
-// The titles and the fifteen partial sums of one series.
-void DrawSheetPage(cairo_t* cr, CairoFonts& fonts, const SheetRequest& request, FunctionType type) {
-    const std::string title =
-        FillIn(request.titles.page, {std::to_string(type), std::string(kSeries[type].caption)});
-    ShowText(cr, fonts, kMargin, kMargin + kTitleSize, kTitleSize, title);
-    const std::string subtitle =
-        FillIn(request.titles.subtitle,
-               {std::to_string(kTermCountRange.minimum), std::to_string(kTermCountRange.maximum),
-                std::to_string(static_cast<int>(request.angle))});
-    ShowText(cr, fonts, kMargin, kMargin + kTitleSize + 8 + kSubtitleSize, kSubtitleSize, subtitle);
-    const double cellWidth = (kPageWidth - 2 * kMargin) / kColumns;
-    const double cellHeight = (kPageHeight - kMargin - kGridTop) / kRows;
-    // n = 2 ... 16 with the whole curve.
+// One page's texts: the titles filled in, and the panels' labels.
+SheetPageText PageText(const SheetTitles& titles, FunctionType type, double angle) {
+    SheetPageText text;
+    text.title = FillIn(titles.page, {std::to_string(type), std::string(kSeries[type].caption)});
+    text.subtitle = FillIn(titles.subtitle, {std::to_string(kTermCountRange.minimum),
+                                             std::to_string(kTermCountRange.maximum),
+                                             std::to_string(static_cast<int>(angle))});
+    text.note = HasLimit(type) ? titles.limit : titles.noLimit;
     for (int n = kTermCountRange.minimum; n <= kTermCountRange.maximum; ++n) {
-        const int i = n - kTermCountRange.minimum;
-        const double left = kMargin + static_cast<double>(i % kColumns) * cellWidth;
-        const double top = kGridTop + static_cast<double>(i / kColumns) * cellHeight;
-        ShowText(cr, fonts, left, top + kLabelSize, kLabelSize, "n = " + std::to_string(n));
-        const PlotSettings settings{.angle = request.angle,
-                                    .termCount = n,
-                                    .radius = request.radius,
-                                    .functionType = type,
-                                    .showCurve = true};
-        DrawPanel(cr, fonts, request, settings, left, top + kLabelHeight, cellWidth - kGutter,
-                  cellHeight - kLabelHeight - kGutter);
+        text.panelLabels.push_back(FillIn(titles.panel, {std::to_string(n)}));
     }
+    return text;
 }
 
 }  // namespace
@@ -168,9 +112,15 @@ bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink
         return false;
     }
     const auto draw = [&](cairo_t* cr, CairoFonts& fonts) {
+        cairo_scale(cr, kPointsPerPixel, kPointsPerPixel);
         for (std::size_t page = 0; page < request.series.size(); ++page) {
             if (page > 0) cairo_show_page(cr);
-            DrawSheetPage(cr, fonts, request, request.series[page]);
+            const FunctionType type = request.series[page];
+            CairoDevice device(cr, kSheetPageWidth, kSheetPageHeight, fonts);
+            Painter painter(device, FreeTypeGlyphs());
+            PaintSheetPage(painter, type, request.angle,
+                           PageText(request.titles, type, request.angle));
+            device.Finish();
         }
     };
     return WriteDocument(format, kPageWidth, kPageHeight, CAIRO_SVG_UNIT_PT, draw, sink, error);

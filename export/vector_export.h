@@ -6,28 +6,29 @@
 #include <vector>
 
 #include "byte_sink.h"
-#include "plot_geometry.h"
+#include "plot_settings.h"
 
 namespace wavemix {
 
 enum class VectorFormat { kSvg, kPdf };
 
-// The worksheet's titles in the reader's language, with %1, %2 and %3 filled
-// in. The panels' labels "n = 2" ... are formulas, the same in every language.
+// The worksheet's texts in the reader's language, with %1, %2 and %3 filled
+// in; an empty one is left out.
 struct SheetTitles {
     std::string page;      // %1: the series' number, %2: its caption
     std::string subtitle;  // %1, %2: the fewest and most terms, %3: the angle in degrees
+    std::string panel;     // %1: the panel's number of terms
+    std::string limit;     // under a series that converges: what its grey curve is
+    std::string noLimit;   // under one that does not: that it has no limit
 };
 
-// The worksheet: one A4 landscape page per series, with the partial sums of
-// n = 2 ... 16 terms as small multiples, each the whole curve at `angle`.
+// The worksheet: one A4 landscape page per series with the partial sums of
+// n = 2 ... 16 terms side by side, each the whole curve, on one scale per
+// page, with the series' limit where it has one and the angle marked.
 struct SheetRequest {
     std::vector<FunctionType> series;  // one page each, in this order
-    SheetTitles titles = {};  // none: pages without titles
+    SheetTitles titles = {};
     double angle = kAngleRange.start;
-    int radius = kSheetRadius;
-    int width = kSheetPictureWidth;  // each panel's picture in pixels
-    int height = kSheetPictureHeight;
 };
 
 // Each writes the whole file to `sink` and returns true, or returns false

@@ -71,6 +71,10 @@ void Painter::TextOut(int x, int y, std::string_view text) {
     position_ = {static_cast<int>(std::min<long long>(end, INT_MAX)), y};
 }
 
+TextExtent Painter::MeasureText(std::string_view text) const {
+    return wavemix::MeasureText(glyphs_, state_.fontName, state_.emPixels, text);
+}
+
 void Painter::Draw(int x, int y, ConstPixelView source) {
     Apply(op::Draw{{x, y}, source});
 }

@@ -8,6 +8,7 @@
 
 #include "device.h"
 #include "glyph_source.h"
+#include "text_renderer.h"
 
 namespace wavemix {
 
@@ -46,6 +47,8 @@ class Painter {
     // Text with the top-left of its cell at (x, y), UTF-8; the current
     // position moves to the cell's top-right.
     void TextOut(int x, int y, std::string_view text);
+    // The cell TextOut would give the text in the current font.
+    TextExtent MeasureText(std::string_view text) const;
     // Copies every pixel of source with its top-left at (x, y).
     void Draw(int x, int y, ConstPixelView source);
 

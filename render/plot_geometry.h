@@ -13,12 +13,6 @@ namespace wavemix {
 inline constexpr int kPlotWidth = 1008;
 inline constexpr int kPlotHeight = 564;
 
-// Each panel's picture on the convergence worksheet, in pixels: wider than
-// the plot area and with the smallest radius, so that the graph fills a panel.
-inline constexpr int kSheetPictureWidth = 620;
-inline constexpr int kSheetPictureHeight = 200;
-inline constexpr int kSheetRadius = kRadiusRange.minimum;
-
 // The graph's degree scale has a tick every this many degrees.
 inline constexpr int kDegreeTickStep = 90;
 

@@ -17,8 +17,8 @@ namespace {
 using Stretch = Extended (*)(Extended x, Extended u, Extended start);
 
 struct Limit {
-    Stretch value;  // nullptr: the series has no limit
-    int firstJump;  // degrees
+    Stretch value;    // nullptr: the series has no limit
+    int firstJump;    // degrees
     int jumpSpacing;  // degrees; 0: the limit is continuous
 };
 
@@ -49,12 +49,12 @@ Extended Clausen(Extended x) {
     };
     // |B_2|, |B_4|, ..., |B_24|
     constexpr Bernoulli kBernoulli[] = {
-        {1, 6},      {1, 30},         {1, 42},         {1, 30},     {5, 66},        {691, 2730},
-        {7, 6},      {3617, 510},     {43867, 798},    {174611, 330}, {854513, 138}, {236364091, 2730},
+        {1, 6}, {1, 30},     {1, 42},      {1, 30},       {5, 66},       {691, 2730},
+        {7, 6}, {3617, 510}, {43867, 798}, {174611, 330}, {854513, 138}, {236364091, 2730},
     };
     const Extended x2 = x * x;
-    Extended power = x;        // x^(2k+1)
-    Extended factorial = 1;    // (2k+1)!
+    Extended power = x;      // x^(2k+1)
+    Extended factorial = 1;  // (2k+1)!
     Extended sum = x == Extended(0) ? Extended(0) : x - x * LogExtended(x);
     int k = 1;
     for (const Bernoulli& b : kBernoulli) {
@@ -75,9 +75,7 @@ const std::array<Limit, kSeriesCount> kLimits{{
     {nullptr, 0, 0},
     {nullptr, 0, 0},
     {[](Extended, Extended u, Extended) { return (kPi - u) / Extended(2); }, 0, 360},
-    {[](Extended x, Extended u, Extended) {
-         return SinExtended(x) + (u - kHalfPi) / Extended(2);
-     },
+    {[](Extended x, Extended u, Extended) { return SinExtended(x) + (u - kHalfPi) / Extended(2); },
      90, 180},
     {[](Extended, Extended u, Extended) { return (u - kPi) / Extended(2); }, 180, 360},
     {[](Extended x, Extended u, Extended) {
@@ -125,8 +123,7 @@ Extended Evaluate(const Limit& limit, double degrees, Approach side) {
     if (limit.jumpSpacing == 0) return limit.value(d * DegToRad, CentredDegrees(d) * DegToRad, 0);
     const Extended spacing = limit.jumpSpacing;
     Extended start =
-        Extended(limit.firstJump) +
-        spacing * Floor((d - Extended(limit.firstJump)) / spacing);
+        Extended(limit.firstJump) + spacing * Floor((d - Extended(limit.firstJump)) / spacing);
     if (start == d && side == Approach::kFromBelow) start = start - spacing;
     return limit.value(d * DegToRad, (d - start) * DegToRad, start * DegToRad);
 }

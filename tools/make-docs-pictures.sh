@@ -36,6 +36,7 @@ LANGUAGE=de LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb \
 
 "$render" --type 6 --terms 5 --radius 100 --angle 50 --curve -o "$output/example-type6.png"
 "$render" --type 4 --terms 8 --curve -o "$output/animation-type4.gif"
-"$render" --sheet --type 4 -o "$scratch/worksheet-type4.pdf"
+# The worksheet in German too, whatever the caller's locale.
+LANGUAGE=de "$render" --sheet --type 4 -o "$scratch/worksheet-type4.pdf"
 pdftoppm -r 80 -png -singlefile "$scratch/worksheet-type4.pdf" "$output/worksheet-type4"
 echo "made the pictures in $output"

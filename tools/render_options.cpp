@@ -302,30 +302,27 @@ std::string CommandLineMessage(const CommandLineError& error) {
     return "";
 }
 
-// Whether the options fit a worksheet; an empty string when they do. The
-// panels' radius and size have defaults of their own.
+// Whether the options fit a worksheet; an empty string when they do.
 std::string SettleSheet(RenderOptions& options, const std::vector<const Option*>& given) {
     if (options.outputPath.empty() || !HoldsSheet(FormatOf(options.format))) {
         return "--sheet writes " + FormatNames(HoldsSheet) + ": -o " +
                FormatNames(HoldsSheet, "FILE.");
     }
     for (const Option* option : given) {
-        if (option->applies == Applies::kToAnimations || option->syntax.name == "--terms" ||
-            option->syntax.name == "--trace") {
-            return std::string(option->syntax.name) +
-                   " does not apply to --sheet, which shows n = " +
+        const std::string_view name = option->syntax.name;
+        if (option->applies == Applies::kToAnimations || name == "--terms" || name == "--trace") {
+            return std::string(name) + " does not apply to --sheet, which shows n = " +
                    std::to_string(kTermCountRange.minimum) + " to " +
                    std::to_string(kTermCountRange.maximum) + " as still pictures";
+        }
+        if (name == "--radius" || name == "--size") {
+            return std::string(name) +
+                   " does not apply to --sheet, whose pages are A4 and scaled to their curves";
         }
     }
     options.sheetAllSeries = !WasGiven(given, "--type");
     if (!FormatOf(options.format).severalPages && options.sheetAllSeries) {
         return "an SVG holds one page: give --type N with --sheet, or write a PDF";
-    }
-    if (!WasGiven(given, "--radius")) options.settings.radius = kSheetRadius;
-    if (!WasGiven(given, "--size")) {
-        options.width = kSheetPictureWidth;
-        options.height = kSheetPictureHeight;
     }
     return "";
 }
@@ -480,11 +477,9 @@ std::string RenderUsage() {
         line += Wrapped(option.description + suffix, line.size(), kDescriptionColumn, kWidth);
         usage += line + "\n";
     }
-    usage += "\nWhole numbers only, but for --seconds and --pitch. A worksheet's pictures\n"
-             "default to --radius " +
-             std::to_string(kSheetRadius) + " and --size " + std::to_string(kSheetPictureWidth) +
-             "x" + std::to_string(kSheetPictureHeight) + ". A tone plays --type and --terms.\n"
-             "No option may be given twice.\n";
+    usage +=
+        "\nWhole numbers only, but for --seconds and --pitch. A worksheet takes --type\n"
+        "and --angle. A tone plays --type and --terms. No option may be given twice.\n";
     usage +=
         "\nExit status: 0 on success, 1 if the file cannot be written or memory runs out,\n"
         "2 for a usage error.\n";

@@ -66,9 +66,6 @@ int WriteWorksheet(const wavemix::RenderOptions& options, wavemix::SheetWriter w
     }
     request.titles = SheetTitlesForLocale();
     request.angle = options.settings.angle;
-    request.radius = options.settings.radius;
-    request.width = options.width;
-    request.height = options.height;
     return WriteFile(options.outputPath, [&](ByteSink& sink, std::string& error) {
         return write(request, sink, error);
     });

@@ -252,6 +252,18 @@
         <translation>Partial sums of n = %1 to %2 terms, whole curve, angle %3°</translation>
     </message>
     <message>
+        <source>n = %1 Glieder</source>
+        <translation>n = %1 terms</translation>
+    </message>
+    <message>
+        <source>Grau: die Grenzfunktion, die Summe aller Glieder, der sich die Teilsummen nähern</source>
+        <translation>Grey: the limit function, the sum of all the terms, which the partial sums approach</translation>
+    </message>
+    <message>
+        <source>Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren nicht</source>
+        <translation>No limit function: the terms do not get smaller, so the partial sums do not converge</translation>
+    </message>
+    <message>
         <source>Bild kopieren</source>
         <translation>Copy picture</translation>
     </message>

@@ -221,7 +221,13 @@ void PlotExport::SaveSheet() {
     request.series = {settings.functionType};
     request.titles = {
         tr("Funktionstyp %1:  %2").toStdString(),
-        tr("Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°").toStdString()};
+        tr("Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°").toStdString(),
+        tr("n = %1 Glieder").toStdString(),
+        tr("Grau: die Grenzfunktion, die Summe aller Glieder, der sich die Teilsummen nähern")
+            .toStdString(),
+        tr("Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren "
+           "nicht")
+            .toStdString()};
     request.angle = settings.angle;
     WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {
         return target->format->sheet(request, sink, error);

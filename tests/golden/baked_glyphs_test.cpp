@@ -20,8 +20,9 @@ std::vector<std::uint32_t> PixelsOf(const DrawingSurface& surface) {
             surface.Pixels() + static_cast<std::size_t>(surface.Width()) * surface.Height()};
 }
 
-// Every series, angles from both ends of the range, the window's size, the
-// worksheet panels' size and the stored pictures' settings.
+// Every series, angles from both ends of the range, the window's size, a
+// small wide picture with the smallest radius and the stored pictures'
+// settings.
 TEST(BakedGlyphs, PicturesEqualTheFreeTypeOnes) {
     struct Case {
         PlotSettings settings;
@@ -42,11 +43,11 @@ TEST(BakedGlyphs, PicturesEqualTheFreeTypeOnes) {
                          kPlotHeight});
         cases.push_back({{.angle = 720,
                           .termCount = 2 + type,
-                          .radius = kSheetRadius,
+                          .radius = kRadiusRange.minimum,
                           .functionType = type,
                           .showCurve = true},
-                         kSheetPictureWidth,
-                         kSheetPictureHeight});
+                         620,
+                         200});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -63,8 +63,9 @@ TEST_F(RenderToolTest, StandardOutputThatIsATerminalIsRefusedForEveryFormat) {
     };
     for (std::vector<std::string> args : commands) {
         SCOPED_TRACE(::testing::PrintToString(args));
-        // Small, so that a tool that does write cannot fill the terminal's buffer and hang.
-        args.insert(args.end(), {"--size", "8x8"});
+        // Small, so that a tool that does write cannot fill the terminal's buffer and hang;
+        // a worksheet's page has no size to give.
+        if (args.front() != "--sheet") args.insert(args.end(), {"--size", "8x8"});
         Terminal terminal;
         ASSERT_TRUE(terminal.Opened()) << "no pseudo-terminal";
         const RunResult run = Run(args, terminal.AsStandardOutput());

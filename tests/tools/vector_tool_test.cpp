@@ -58,8 +58,7 @@ std::string PdfInfo(const fs::path& file, const std::string& key) {
     return "";
 }
 
-// In the order the page draws its texts: the panels' labels come before
-// the tiny texts of their pictures.
+// The page's texts in the order it draws them.
 std::string PageText(const fs::path& file, int page) {
     const std::string p = std::to_string(page);
     return Capture("pdftotext -raw -f " + p + " -l " + p + " '" + file.string() + "' -");
@@ -169,6 +168,32 @@ TEST_F(RenderToolTest, WorksheetTitlesFollowTheLocale) {
     }
 }
 
+// Each page says in the locale's language whether the series converges,
+// and labels its panels with their numbers of terms.
+TEST_F(RenderToolTest, WorksheetSaysWhetherTheSeriesConverges) {
+    const struct {
+        const char* type;
+        const char* language;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"0", "en", {"No limit function: the terms do not get smaller", "n = 16 terms"}},
+        {"4", "en", {"Grey: the limit function, the sum of all the terms", "n = 2 terms"}},
+        {"1", "de", {"Keine Grenzfunktion: die Glieder werden nicht kleiner", "n = 16 Glieder"}},
+        {"9", "de", {"Grau: die Grenzfunktion, die Summe aller Glieder", "n = 2 Glieder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("type ") + c.type + ", LANGUAGE=" + c.language);
+        const fs::path pdf = folder_ / "sheet.pdf";
+        const RunResult run = Run({"--sheet", "--type", c.type, "-o", pdf.string()},
+                                  [&c] { setenv("LANGUAGE", c.language, 1); });
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const std::string text = PageText(pdf, 1);
+        for (const std::string& want : c.want) {
+            EXPECT_NE(text.find(want), std::string::npos) << "lacks " << want << ":\n" << text;
+        }
+    }
+}
+
 TEST_F(RenderToolTest, WorksheetOfOneSeriesAsSvg) {
     const fs::path svg = folder_ / "sheet.svg";
     const RunResult run = Run({"--sheet", "--type", "6", "-o", svg.string()});
@@ -195,6 +220,8 @@ TEST_F(RenderToolTest, BadVectorOptionsAreUsageErrors) {
         {{"--sheet", "--step", "4", "-o", "sheet.pdf"}, "--step"},
         {{"--sheet", "--type", "11", "-o", "sheet.pdf"}, "--type"},
         {{"--sheet", "--size", "0x200", "-o", "sheet.pdf"}, "--size"},
+        {{"--sheet", "--size", "800x400", "-o", "sheet.pdf"}, "--size"},
+        {{"--sheet", "--radius", "50", "-o", "sheet.pdf"}, "--radius"},
         {{"--step", "4", "-o", "picture.svg"}, "--step"},
         {{"--format", "pdf", "-o", "picture.svg"}, "--format"},
         {{"-o", "picture.eps"}, "svg, pdf"},

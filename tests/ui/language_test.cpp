@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "message_box_closer.h"
 #include "plot_export.h"
@@ -90,6 +92,31 @@ TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
             Want("Animation speichern", "Save animation"),
             Want("GIF-Animation (*.gif);;MP4-Video (*.mp4)",
                  "GIF animation (*.gif);;MP4 video (*.mp4)")));
+}
+
+// The worksheet that the window saves speaks the window's language: its
+// title, its panels' labels and the line about the series' limit.
+TEST_F(LanguageTest, WorksheetSpeaksTheLanguageOfTheWindow) {
+    auto* plotExport = window_->findChild<PlotExport*>();
+    ASSERT_NE(plotExport, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("blatt.pdf"));
+    plotExport->SetFileChooser(
+        [&target](const QString&, const QString&, const QString&, QString&) { return target; });
+    plotExport->SaveSheet();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), target, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& want :
+         {Want("Funktionstyp 2:", "Function type 2:"),
+          Want("Teilsummen aus n = 2 bis 16 Gliedern", "Partial sums of n = 2 to 16 terms"),
+          Want("n = 16 Glieder", "n = 16 terms"),
+          Want("Grau: die Grenzfunktion", "Grey: the limit function")}) {
+        EXPECT_TRUE(page.contains(want)) << want.toStdString() << " not in:\n"
+                                         << page.toStdString();
+    }
 }
 
 // A failed save says what went wrong wholly in the window's language, the
