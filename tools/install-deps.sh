@@ -9,6 +9,7 @@ packages=(
   qt6-multimedia-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
   qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
+  qt6-translations-l10n  # Qt's own dialogs in the window's language
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev
   fonts-dejavu-core

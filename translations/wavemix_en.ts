@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Typ %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>Die Reihen</source>
+        <translation>The series</translation>
+    </message>
+    <message>
+        <source>Die Liste „Funktionstyp“ zählt von 0 an: ihr erster Eintrag ist Typ 0. Diese Nummer nennen die Startoption --type, die vorgeschlagenen Dateinamen (wavemix-typ4-n2.png) und das Arbeitsblatt.</source>
+        <translation>The list “Function type” counts from 0: its first item is type 0. The start option --type, the suggested file names (wavemix-typ4-n2.png) and the worksheet use this number.</translation>
+    </message>
+    <message>
+        <source>startet oder bricht die Simulation ab, wenn die Schaltfläche den Fokus hat</source>
+        <translation>starts or stops the simulation while the button has the focus</translation>
+    </message>
+    <message>
+        <source>bricht die laufende Simulation ab</source>
+        <translation>stops the running simulation</translation>
+    </message>
+    <message>
+        <source>stellt das Zahlenfeld mit dem Fokus um 1 höher oder tiefer; in „Funktionstyp“ wählen die Pfeiltasten die Reihe</source>
+        <translation>steps the number field with the focus up or down by 1; in “Function type” the arrow keys choose the series</translation>
+    </message>
+    <message>
+        <source>zum nächsten oder vorigen Bedienelement</source>
+        <translation>to the next or previous control</translation>
+    </message>
+    <message>
+        <source>öffnet das Menü des Bildes, wie die rechte Maustaste auf dem Bild</source>
+        <translation>opens the picture’s menu, as the right mouse button on the picture does</translation>
+    </message>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>beendet das Programm</source>
+        <translation>quits the program</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Das Menü (rechte Maustaste auf dem Bild)</source>
+        <translation>The menu (right mouse button on the picture)</translation>
+    </message>
+    <message>
+        <source>Startoptionen</source>
+        <translation>Start options</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>Das Bild zeigt, wie sich Sinusfunktionen addieren. Links dreht sich eine Kette von Zeigern: ein Kreis und ein Zeiger je Term, jeder um das Vielfache des Winkels gedreht, das sein Term vorgibt, so lang wie dessen Amplitude und an der Spitze des vorigen angesetzt. Rechts steht der Graph der Teilsumme von 0° bis 720°, gezeichnet bis zum eingestellten Winkel, ganz mit „Kurve anzeigen“. Die rote Linie trägt die Höhe der letzten Zeigerspitze hinüber zum Graphen. „Simulation“ dreht den Winkel Grad um Grad weiter, „Abbruch“ hält ihn an.</source>
+        <translation>The picture shows how sine functions add up. On the left a chain of pointers turns: one circle and one pointer per term, each turned by the multiple of the angle that its term gives, as long as its amplitude, and starting at the tip of the one before. On the right is the graph of the partial sum from 0° to 720°, drawn up to the angle set, in full with “Show curve”. The red line carries the height of the last pointer’s tip across to the graph. “Simulation” turns the angle on degree by degree, “Stop” halts it.</translation>
+    </message>
+    <message>
+        <source>Das Bild</source>
+        <translation>The picture</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Hilfe – Addition von Sinusfunktionen</source>
+        <translation>Help – Addition of sine functions</translation>
+    </message>
+</context>
+<context>
     <name>OutputMessages</name>
     <message>
         <source>auf dem Datenträger ist kein Platz mehr</source>
@@ -77,7 +152,7 @@
     </message>
     <message>
         <source>der Name endet auf einen Schrägstrich wie der eines Ordners</source>
-        <translation>the name ends in a slash, as a folder's does</translation>
+        <translation>the name ends in a slash, as a folder&apos;s does</translation>
     </message>
     <message>
         <source>kein Programm liest daraus</source>
@@ -162,10 +237,6 @@
         <translation>angle in degrees, %1 to %2 (default %3)</translation>
     </message>
     <message>
-        <source>das ganze Fenster N-mal so groß, in ganzen Pixeln, %1 bis %2 (ohne Angabe %3)</source>
-        <translation>the whole window N times larger, in whole pixels, %1 to %2 (default %3)</translation>
-    </message>
-    <message>
         <source>die Kurve über den ganzen Bereich zeichnen</source>
         <translation>draw the curve over the whole range</translation>
     </message>
@@ -204,6 +275,26 @@
     <message>
         <source>kein Bildschirm ließ sich öffnen: DISPLAY setzen, für einen Test xvfb-run verwenden</source>
         <translation>no display could be opened: set DISPLAY, or use xvfb-run for a test</translation>
+    </message>
+    <message>
+        <source>das Fenster (%1 × %2 Pixel) ist größer als der freie Bereich des Bildschirms (%3 × %4)</source>
+        <translation>the window (%1 × %2 pixels) is larger than the free area of the screen (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>; keine Stufe von --zoom passt</source>
+        <translation>; no step of --zoom fits</translation>
+    </message>
+    <message>
+        <source>; --zoom %1 passt</source>
+        <translation>; --zoom %1 fits</translation>
+    </message>
+    <message>
+        <source>das ganze Fenster N-mal so groß, 1 bis 4 in Schritten von 0.25, oder auto: die größte Stufe, die auf den Bildschirm passt (ohne Angabe 1)</source>
+        <translation>the whole window N times larger, 1 to 4 in steps of 0.25, or auto: the largest step that fits the screen (default 1)</translation>
+    </message>
+    <message>
+        <source>%1 erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „%2“</source>
+        <translation>%1 expects auto or a number from 1 to 4 in steps of 0.25, not “%2”</translation>
     </message>
 </context>
 <context>
@@ -345,13 +436,6 @@
     </message>
 </context>
 <context>
-    <name>wavemix::WavemixApplication</name>
-    <message>
-        <source>Unbekannter Fehler</source>
-        <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
     <name>wavemix::TonePlayer</name>
     <message>
         <source>Es gibt kein Audiogerät, auf dem der Ton spielen könnte.</source>
@@ -371,6 +455,13 @@
     <message>
         <source>Ton abspielen</source>
         <translation>Play sound</translation>
+    </message>
+</context>
+<context>
+    <name>wavemix::WavemixApplication</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "axes.h"
 #include "display_check.h"
 #include "freetype_glyph_source.h"
+#include "screen_zoom.h"
 #include "start_options.h"
 #include "uwavemix.h"
 #include "wavemix_application.h"
@@ -57,7 +58,9 @@ int main(int argc, char* argv[]) {
     // A named pipe whose reader goes away fails that save; it must not end
     // the window.
     std::signal(SIGPIPE, SIG_IGN);
-    wavemix::WavemixApplication application(argc, argv, start.options.zoom);
+    wavemix::WavemixApplication application(argc, argv);
+    const wavemix::QtTranslation qtTexts;
+    wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
     if (const std::string reason = wavemix::MissingFaceReason(wavemix::kLabelFont);
         !reason.empty()) {
         qWarning("wavemix: warning: %s", reason.c_str());

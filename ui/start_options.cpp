@@ -30,7 +30,10 @@ struct StartOption {
     const char* valueName;    // null for a flag
     const char* description;  // null for the help and version options
     SettingRange range;
-    std::function<void(StartOptions& options, int value)> store;  // null: a request
+    std::function<void(StartOptions& options, int value)> store;
+    // Instead of `store`, for a value that is no whole number: reads and
+    // stores it, or refuses it. Both null: a request.
+    bool (*read)(StartOptions& options, std::string_view value) = nullptr;
 };
 
 // The window's words for the settings' options, by name.
@@ -70,10 +73,16 @@ std::vector<StartOption> MakeStartOptions() {
     options.push_back({{"--zoom", {}, true},
                        QT_TRANSLATE_NOOP("StartOptions", "N"),
                        QT_TRANSLATE_NOOP("StartOptions",
-                                         "das ganze Fenster N-mal so groß, in ganzen Pixeln, %1 bis "
-                                         "%2 (ohne Angabe %3)"),
-                       kZoomRange,
-                       [](StartOptions& o, int v) { o.zoom = v; }});
+                                         "das ganze Fenster N-mal so groß, 1 bis 4 in Schritten "
+                                         "von 0.25, oder auto: die größte Stufe, die auf den "
+                                         "Bildschirm passt (ohne Angabe 1)"),
+                       {},
+                       nullptr,
+                       [](StartOptions& o, std::string_view value) {
+                           const std::optional<Zoom> zoom = ParseZoom(value);
+                           if (zoom) o.zoom = *zoom;
+                           return zoom.has_value();
+                       }});
     options.push_back({{"--simulate", {}, false},
                        nullptr,
                        QT_TRANSLATE_NOOP("StartOptions", "mit laufender Simulation starten"),
@@ -94,31 +103,40 @@ QString NameWithoutDashes(std::string_view name) {
     return QString::fromLatin1(name.substr(name.find_first_not_of('-')));
 }
 
+}  // namespace
+
+QList<QCommandLineOption> StartOptionList() {
+    // Qt's own help option would add --help-all, which promises Qt's options;
+    // but only these options are accepted.
+    QList<QCommandLineOption> list{
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           Translated(QT_TRANSLATE_NOOP("StartOptions", "diese Hilfe zeigen"))),
+        QCommandLineOption(
+            {QStringLiteral("v"), QStringLiteral("version")},
+            Translated(QT_TRANSLATE_NOOP("StartOptions", "Version und Lizenz zeigen")))};
+    for (const StartOption& option : Options()) {
+        if (option.description == nullptr) continue;
+        QString description = Translated(option.description);
+        if (option.valueName != nullptr && option.read == nullptr) {
+            description = description.arg(option.range.minimum)
+                              .arg(option.range.maximum)
+                              .arg(option.range.start);
+        }
+        list.append(QCommandLineOption(NameWithoutDashes(option.syntax.name), description,
+                                       option.valueName ? Translated(option.valueName)
+                                                        : QString()));
+    }
+    return list;
+}
+
+namespace {
+
 // The options for the help text, which Qt lays out. The descriptions are
 // translated when this runs.
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Translated(QT_TRANSLATE_NOOP("StartOptions", "Addition von Sinusfunktionen")));
-    // Qt's own help option would add --help-all, which promises Qt's options;
-    // but only these options are accepted.
-    parser.addOption(
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                           Translated(QT_TRANSLATE_NOOP("StartOptions", "diese Hilfe zeigen"))));
-    parser.addOption(QCommandLineOption(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        Translated(QT_TRANSLATE_NOOP("StartOptions", "Version und Lizenz zeigen"))));
-    for (const StartOption& option : Options()) {
-        if (option.description == nullptr) continue;
-        QString description = Translated(option.description);
-        if (option.valueName != nullptr) {
-            description = description.arg(option.range.minimum)
-                              .arg(option.range.maximum)
-                              .arg(option.range.start);
-        }
-        parser.addOption(QCommandLineOption(NameWithoutDashes(option.syntax.name), description,
-                                            option.valueName ? Translated(option.valueName)
-                                                             : QString()));
-    }
+    parser.addOptions(StartOptionList());
 }
 
 // A value as it may be shown in a one-line message: each line break or other
@@ -180,7 +198,7 @@ StartParse ParseStartOptions(const QStringList& arguments) {
     }
     StartParse result;
     for (const GivenOption& option : given) {
-        if (table[option.option].store) continue;
+        if (table[option.option].store || table[option.option].read) continue;
         result.request = table[option.option].syntax.name == "--version" ? StartRequest::kVersion
                                                                          : StartRequest::kHelp;
         return result;
@@ -189,6 +207,14 @@ StartParse ParseStartOptions(const QStringList& arguments) {
         const StartOption& option = table[givenOption.option];
         if (!option.syntax.takesValue) {
             option.store(result.options, 1);
+            continue;
+        }
+        if (option.read != nullptr) {
+            if (!option.read(result.options, givenOption.value)) {
+                return Refused(StartError::Kind::kBadZoom,
+                               QString::fromLatin1(option.syntax.name),
+                               QString::fromStdString(std::string(givenOption.value)));
+            }
             continue;
         }
         const std::optional<int> value = ParseSetting(givenOption.value, option.range);
@@ -213,6 +239,11 @@ QString StartErrorMessage(const StartError& error) {
                                          "%1 erwartet eine ganze Zahl von %2 bis %3, nicht „%4“"))
                 .arg(error.option, QString::number(error.range.minimum),
                      QString::number(error.range.maximum), OneLine(error.value));
+        case StartError::Kind::kBadZoom:
+            return Translated(QT_TRANSLATE_NOOP("StartOptions",
+                                                "%1 erwartet auto oder eine Zahl von 1 bis 4 in "
+                                                "Schritten von 0.25, nicht „%2“"))
+                .arg(error.option, OneLine(error.value));
         case StartError::Kind::kRepeated:
             return Translated(QT_TRANSLATE_NOOP("StartOptions", "%1 ist mehrfach angegeben"))
                 .arg(error.option);

@@ -2,26 +2,27 @@
 // with, the animation running at once, and the zoom of the whole window.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "plot_settings.h"
+#include "window_zoom.h"
 
 namespace wavemix {
-
-// The zoom: every pixel of the window drawn as N × N device pixels.
-inline constexpr SettingRange kZoomRange{1, 4, 1};
 
 struct StartOptions {
     PlotSettings settings;
     bool simulate = false;  // the animation runs from the start
-    int zoom = kZoomRange.start;
+    Zoom zoom;
 };
 
 // Why the options were refused, for StartErrorMessage.
 struct StartError {
     enum class Kind {
         kBadValue,
+        kBadZoom,
         kRepeated,
         kUnknownOption,
         kUnexpectedArgument,
@@ -53,5 +54,9 @@ QString StartErrorMessage(const StartError& error);
 
 // The usage text for --help; needs the application object.
 QString StartHelpText();
+
+// The options as the usage text lists them, with their translated
+// descriptions; needs the application object.
+QList<QCommandLineOption> StartOptionList();
 
 }  // namespace wavemix

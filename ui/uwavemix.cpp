@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
@@ -12,17 +13,23 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
+#include "cairo_device.h"
 #include "fixed_frame.h"
 #include "freetype_glyph_source.h"
+#include "help_window.h"
+#include "window_keys.h"
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "plot_export.h"
 #include "plot_geometry.h"
 #include "radio_group.h"
+#include "scaled_picture.h"
 #include "scene.h"
 #include "star_icon.h"
 #include "tone_switch.h"
@@ -38,9 +45,6 @@ using wavemix::RadioGroup;
 
 namespace {
 
-constexpr int kControlPanelHeight = 142;
-// A one-pixel strip, the plot area and the control panel, one above the other.
-constexpr QSize kClientSize(wavemix::kPlotWidth, 1 + wavemix::kPlotHeight + kControlPanelHeight);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kLightGrey(0xF0, 0xF0, 0xF0);
 constexpr int kTimer1IntervalMs = 5;
@@ -122,6 +126,23 @@ Tphyf2::Tphyf2(const PlotSettings& start, QWidget* parent) : QWidget(parent) {
     // radius play no part in it.
     connect(Rx3, &NumericField::Changed, toneSwitch_, &wavemix::ToneSwitch::FollowWindow);
     connect(RG2, &RadioGroup::Click, toneSwitch_, &wavemix::ToneSwitch::FollowWindow);
+    AddKeys();
+}
+
+Tphyf2::~Tphyf2() = default;
+
+void Tphyf2::AddKeys() {
+    // Shortcuts, not actions: the window's actions are its menu's entries.
+    const auto add = [this](const QKeySequence& key, Qt::ShortcutContext context, auto handler) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(context);
+        connect(shortcut, &QShortcut::activated, this,
+                [handler] { wavemix::RunHandler(handler); });
+    };
+    add(wavemix::kStopKey, Qt::WindowShortcut, [this] { StopSimulation(); });
+    add(wavemix::kHelpKey, Qt::WindowShortcut, [this] { ShowHelp(); });
+    // Also from the help window.
+    add(wavemix::kQuitKey, Qt::ApplicationShortcut, [this] { close(); });
 }
 
 void Tphyf2::CreateControls(const PlotSettings& start) {
@@ -192,6 +213,13 @@ void Tphyf2::RepaintPlot() {
 
 void Tphyf2::PB3P(QObject*) {
     const PlotSettings settings = ReadPlotSettings();
+    // A zoom that is no whole number would enlarge the pixels unevenly.
+    if (const qreal ratio = PB3->devicePixelRatioF(); ratio != std::floor(ratio)) {
+        if (!vectorFonts_) vectorFonts_ = std::make_unique<wavemix::CairoFonts>();
+        QPainter(PB3).drawImage(0, 0,
+                                wavemix::ScaledPicture(settings, PB3->size(), ratio, *vectorFonts_));
+        return;
+    }
     DrawingSurface surface(PB3->width(), PB3->height());
     PB3Paintx(surface, settings);
     // The surface's pixel words are what Format_RGB32 holds, so the image
@@ -223,6 +251,17 @@ void Tphyf2::D10C(QObject*) {
 
 void Tphyf2::StartSimulation() {
     if (!Timer1->isActive()) D10C(D10);
+}
+
+void Tphyf2::StopSimulation() {
+    if (Timer1->isActive()) D10C(D10);
+}
+
+void Tphyf2::ShowHelp() {
+    if (!help_) help_ = wavemix::MakeHelpWindow(this, actions());
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void Tphyf2::Timer1Timer(QObject*) {
@@ -278,6 +317,8 @@ void Tphyf2::contextMenuEvent(QContextMenuEvent* event) {
 
 void Tphyf2::closeEvent(QCloseEvent* event) {
     toneSwitch_->Action()->setChecked(false);
+    // The program ends with this window, not with its help.
+    if (help_) help_->close();
     QWidget::closeEvent(event);
 }
 

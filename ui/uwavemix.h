@@ -2,17 +2,22 @@
 // handlers that connect the controls to the picture.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "drawing_surface.h"
+#include "plot_geometry.h"
 #include "plot_settings.h"
 
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace wavemix {
+class CairoFonts;
 class NumericField;
 class PlotArea;
 class PlotExport;
@@ -26,9 +31,15 @@ class Tphyf2 : public QWidget {
     Q_OBJECT
 
   public:
+    static constexpr int kControlPanelHeight = 142;
+    // A one-pixel strip, the plot area and the control panel, one above the other.
+    static constexpr QSize kClientSize{wavemix::kPlotWidth,
+                                       1 + wavemix::kPlotHeight + kControlPanelHeight};
+
     // The controls start with `start`; the defaults are the window's own.
     explicit Tphyf2(const wavemix::PlotSettings& start = wavemix::PlotSettings{},
                     QWidget* parent = nullptr);
+    ~Tphyf2() override;
 
     // The settings as the controls hold them now; changes nothing.
     wavemix::PlotSettings ReadPlotSettings() const;
@@ -46,6 +57,10 @@ class Tphyf2 : public QWidget {
     void D10C(QObject* Sender);
     // Starts the animation as a click on the button does; a running one runs on.
     void StartSimulation();
+    // Stops the animation as a click on the button does; a stopped one stays so.
+    void StopSimulation();
+    // Opens the help window, or raises the one that is open.
+    void ShowHelp();
     // Tick of the animation: the angle one degree on, from its maximum back to 0.
     void Timer1Timer(QObject* Sender);
 
@@ -64,6 +79,7 @@ class Tphyf2 : public QWidget {
     void RepaintPlot();
     void CentreOnScreen();
     void SetTimer1Enabled(bool enabled);
+    void AddKeys();
 
     QWidget* P6;                       // panel filling the client area
     QWidget* diagr;                    // one-pixel strip at the top of P6
@@ -83,4 +99,6 @@ class Tphyf2 : public QWidget {
     wavemix::PlotExport* plotExport_;  // the plot area's menu and its exports
     wavemix::ToneSwitch* toneSwitch_;  // the menu's entry that plays the sum as a tone
     QSize centredFrameSize_;           // the outer size that the last centring used
+    QPointer<QDialog> help_;           // the help window, while it is open
+    std::unique_ptr<wavemix::CairoFonts> vectorFonts_;  // for pictures at a non-whole zoom
 };

@@ -1,5 +1,6 @@
 #include "wavemix_application.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -9,16 +10,13 @@ namespace wavemix {
 namespace {
 
 // Runs before QApplication's constructor, which reads these settings.
-int& InDevicePixels(int& argc, int zoom) {
+int& InDevicePixels(int& argc) {
     // Turning off the scaling by the screen's resolution leaves the factors
     // that QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS ask for in force, so
     // they are removed as well.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    // Qt's own factor, a whole number, scales every widget and the window's
-    // fonts sharply; the plot area enlarges its picture pixel for pixel.
-    if (zoom != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
     // The style sizes its check and radio indicators by the logical
     // resolution, which QT_FONT_DPI and the X resource Xft.dpi raise; the
     // window's fonts are set in pixels and do not depend on it.
@@ -28,8 +26,8 @@ int& InDevicePixels(int& argc, int zoom) {
 
 }  // namespace
 
-WavemixApplication::WavemixApplication(int& argc, char** argv, int zoom)
-    : QApplication(InDevicePixels(argc, zoom), argv) {
+WavemixApplication::WavemixApplication(int& argc, char** argv)
+    : QApplication(InDevicePixels(argc), argv) {
     // Desktops find the launcher, and with it the icon, by this name; X11
     // task bars by the window class, which Qt takes from the application's name.
     setDesktopFileName(QStringLiteral(WAVEMIX_APP_ID));
@@ -37,16 +35,38 @@ WavemixApplication::WavemixApplication(int& argc, char** argv, int zoom)
     InstallTranslations();
 }
 
+namespace {
+
+// Tries the locale's languages in order of preference: LANGUAGE, then
+// LC_ALL, LC_MESSAGES and LANG.
+bool LoadProgramTranslation(QTranslator& translator) {
+    return translator.load(QLocale(), QStringLiteral("wavemix"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n"));
+}
+
+}  // namespace
+
 void InstallTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    // Tries the locale's languages in order of preference: LANGUAGE, then
-    // LC_ALL, LC_MESSAGES and LANG.
-    if (translator->load(QLocale(), QStringLiteral("wavemix"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n"))) {
+    if (LoadProgramTranslation(*translator)) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;
     }
+}
+
+QtTranslation::QtTranslation() {
+    QTranslator program;
+    const QString language =
+        LoadProgramTranslation(program) ? program.language() : QStringLiteral("de");
+    if (translator_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installed_ = QCoreApplication::installTranslator(&translator_);
+    }
+}
+
+QtTranslation::~QtTranslation() {
+    if (installed_) QCoreApplication::removeTranslator(&translator_);
 }
 
 bool WavemixApplication::notify(QObject* receiver, QEvent* event) {

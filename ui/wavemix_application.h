@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <utility>
 
 namespace wavemix {
@@ -14,10 +15,9 @@ class WavemixApplication : public QApplication {
     // Before the platform starts, turns off what Qt would scale by: the
     // screen's resolution, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, and for
     // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
-    // every size is in device pixels. A `zoom` above 1 then draws the whole
-    // window that many times larger, each pixel as a square of whole pixels.
+    // every size is in device pixels, until ApplyZoom sets the window's zoom.
     // Names the desktop file and installs the translations.
-    WavemixApplication(int& argc, char** argv, int zoom = 1);
+    WavemixApplication(int& argc, char** argv);
 
     // Delivers the event. The last resort for an exception that escapes a
     // handler not run by RunHandler: it is shown instead of ending the program.
@@ -28,6 +28,22 @@ class WavemixApplication : public QApplication {
 // system's locale, when there is one; German, the source, stays otherwise.
 // Needs the application object.
 void InstallTranslations();
+
+// Qt's own texts (standard dialogs, message boxes, the names of keys) in the
+// language of the program's texts, for as long as it lives: German, the
+// source, unless a translation of the program was installed. Needs the
+// application object; Qt's translations come from the system's.
+class QtTranslation {
+  public:
+    QtTranslation();
+    QtTranslation(const QtTranslation&) = delete;
+    QtTranslation& operator=(const QtTranslation&) = delete;
+    ~QtTranslation();
+
+  private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
 
 // Shows the exception being handled in the standard critical message box once
 // the current event is done, so that no box opens in the middle of a paint.

@@ -26,7 +26,8 @@ case "$step" in
     for needed in libc6 libqt6widgets6 libfreetype6 libgif7 fonts-dejavu-core; do
       [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
-    [ "$(dpkg-deb --field "$package" Recommends)" = ffmpeg ] || fail "Recommends is not ffmpeg"
+    [ "$(dpkg-deb --field "$package" Recommends)" = "ffmpeg, qt6-translations-l10n" ] ||
+        fail "Recommends is not ffmpeg, qt6-translations-l10n"
     root="$folder/root"
     rm -rf "$root"
     dpkg -x "$package" "$root"

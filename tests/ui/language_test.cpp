@@ -5,13 +5,17 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "message_box_closer.h"
 #include "plot_export.h"
+#include "wavemix_application.h"
 #include "window_fixture.h"
 
 namespace wavemix {
@@ -135,6 +139,24 @@ TEST_F(LanguageTest, SaveFailuresSpeakTheLanguageOfTheLocale) {
                    "/wavemix-nowhere gibt es nicht.",
                    "Cannot write /wavemix-nowhere/bild.png: the folder /wavemix-nowhere does "
                    "not exist."));
+}
+
+// Qt's own dialogs, message boxes and names of keys speak the window's
+// language: German also under the C locale, where the window is German.
+TEST_F(LanguageTest, QtsOwnTextsSpeakTheLanguageOfTheWindow) {
+    const QtTranslation qtTexts;
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    EXPECT_EQ(window_->actions().at(1)->shortcut().toString(QKeySequence::NativeText),
+              Want("Strg+S", "Ctrl+S"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("wavemix"), QStringLiteral("?"),
+                    QMessageBox::Save | QMessageBox::Cancel);
+    EXPECT_EQ(plain(box.button(QMessageBox::Save)->text()), Want("Speichern", "Save"));
+    EXPECT_EQ(plain(box.button(QMessageBox::Cancel)->text()), Want("Abbrechen", "Cancel"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text(), Want("Suchen in:", "Look in:"));
 }
 
 TEST_F(LanguageTest, EveryTextFitsItsControl) {

@@ -13,34 +13,38 @@ namespace wavemix {
 namespace {
 
 TEST(StartOptionsTest, AcceptedOptionsGiveTheStartSettings) {
-    // The bounds are those of plot_settings.h and kZoomRange; the defaults are
-    // the window's start settings: angle 0, 2 terms, radius 70, type 2.
+    // The bounds are those of plot_settings.h and window_zoom.h; the defaults
+    // are the window's start settings: angle 0, 2 terms, radius 70, type 2.
+    // The zoom is in quarters.
     struct Case {
         QStringList arguments;
         PlotSettings settings;
         bool simulate;
-        int zoom;
+        Zoom zoom;
     };
     const PlotSettings defaults;
     const Case cases[] = {
-        {{}, defaults, false, 1},
-        {{"--type", "0"}, PlotSettings{0, 2, 70, 0, false}, false, 1},
-        {{"--type", "10"}, PlotSettings{0, 2, 70, 10, false}, false, 1},
-        {{"--terms", "2"}, PlotSettings{0, 2, 70, 2, false}, false, 1},
-        {{"--terms=16"}, PlotSettings{0, 16, 70, 2, false}, false, 1},
-        {{"--radius", "40"}, PlotSettings{0, 2, 40, 2, false}, false, 1},
-        {{"--radius", "100"}, PlotSettings{0, 2, 100, 2, false}, false, 1},
-        {{"--angle", "0"}, PlotSettings{0, 2, 70, 2, false}, false, 1},
-        {{"--angle", "720"}, PlotSettings{720, 2, 70, 2, false}, false, 1},
-        {{"--zoom", "1"}, defaults, false, 1},
-        {{"--zoom", "4"}, defaults, false, 4},
-        {{"--curve"}, PlotSettings{0, 2, 70, 2, true}, false, 1},
-        {{"--simulate"}, defaults, true, 1},
+        {{}, defaults, false, Zoom{}},
+        {{"--type", "0"}, PlotSettings{0, 2, 70, 0, false}, false, Zoom{}},
+        {{"--type", "10"}, PlotSettings{0, 2, 70, 10, false}, false, Zoom{}},
+        {{"--terms", "2"}, PlotSettings{0, 2, 70, 2, false}, false, Zoom{}},
+        {{"--terms=16"}, PlotSettings{0, 16, 70, 2, false}, false, Zoom{}},
+        {{"--radius", "40"}, PlotSettings{0, 2, 40, 2, false}, false, Zoom{}},
+        {{"--radius", "100"}, PlotSettings{0, 2, 100, 2, false}, false, Zoom{}},
+        {{"--angle", "0"}, PlotSettings{0, 2, 70, 2, false}, false, Zoom{}},
+        {{"--angle", "720"}, PlotSettings{720, 2, 70, 2, false}, false, Zoom{}},
+        {{"--zoom", "1"}, defaults, false, Zoom{4}},
+        {{"--zoom", "1.5"}, defaults, false, Zoom{6}},
+        {{"--zoom=1.25"}, defaults, false, Zoom{5}},
+        {{"--zoom", "4"}, defaults, false, Zoom{16}},
+        {{"--zoom", "auto"}, defaults, false, Zoom{4, true}},
+        {{"--curve"}, PlotSettings{0, 2, 70, 2, true}, false, Zoom{}},
+        {{"--simulate"}, defaults, true, Zoom{}},
         {{"--type", "6", "--terms", "5", "--radius", "100", "--angle", "50", "--curve",
           "--simulate", "--zoom", "2"},
          PlotSettings{50, 5, 100, 6, true},
          true,
-         2},
+         Zoom{8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -67,9 +71,13 @@ TEST(StartOptionsTest, RefusedOptionsNameTheOptionInOneLine) {
         {{"--radius", "101"}, "--radius erwartet eine ganze Zahl von 40 bis 100, nicht „101“"},
         {{"--angle", "-1"}, "--angle erwartet eine ganze Zahl von 0 bis 720, nicht „-1“"},
         {{"--angle", "721"}, "--angle erwartet eine ganze Zahl von 0 bis 720, nicht „721“"},
-        {{"--zoom", "0"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „0“"},
-        {{"--zoom", "5"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „5“"},
-        {{"--zoom", "1.5"}, "--zoom erwartet eine ganze Zahl von 1 bis 4, nicht „1.5“"},
+        {{"--zoom", "0"},
+         "--zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „0“"},
+        {{"--zoom", "5"},
+         "--zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „5“"},
+        {{"--zoom", "1.3"},
+         "--zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „1.3“"},
+        {{"--zoom", "1.5", "--zoom", "2"}, "--zoom ist mehrfach angegeben"},
         {{"--terms", "abc"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „abc“"},
         {{"--terms", "+3"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „+3“"},
         {{"--terms", " 3"}, "--terms erwartet eine ganze Zahl von 2 bis 16, nicht „ 3“"},
@@ -142,7 +150,13 @@ TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
         {{"--zoom", "x"},
          2,
          "",
-         "wavemix: --zoom erwartet eine ganze Zahl von 1 bis 4, nicht „x“\n"},
+         "wavemix: --zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, "
+         "nicht „x“\n"},
+        {{"--zoom", "4.25"},
+         2,
+         "",
+         "wavemix: --zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, "
+         "nicht „4.25“\n"},
         {{"--colour"}, 2, "", "wavemix: unbekannte Option --colour\n"},
         {{"--help-all"}, 2, "", "wavemix: unbekannte Option --help-all\n"},
         // Asked for the window: one line instead of Qt's abort.

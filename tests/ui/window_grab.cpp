@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "screen_zoom.h"
 #include "start_options.h"
 #include "uwavemix.h"
 #include "wavemix_application.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     const wavemix::StartParse start = wavemix::ParseStartOptions(options);
     if (start.request != wavemix::StartRequest::kRun) return 2;
     const QString file = QString::fromLocal8Bit(argv[1]);
-    wavemix::WavemixApplication application(argc, argv, start.options.zoom);
+    wavemix::WavemixApplication application(argc, argv);
+    wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
     Tphyf2 window(start.options.settings);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
