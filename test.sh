@@ -31,3 +31,5 @@ web_tests=(tests/series/series_tests tests/trig/trig_tests tests/extended/extend
            tests/scene/scene_tests address_tests/address_tests)
 for test in "${web_tests[@]}"; do node --no-experimental-fetch build-web/cmake/"$test".js --gtest_brief=1; done
 (cd web/tests && npm ci --no-audit --no-fund && node --test)
+# One run of the page's speed against the native picture; it reports, it does not judge.
+node web/tests/bench.js

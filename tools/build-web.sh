@@ -3,7 +3,8 @@
 # WebAssembly with emscripten, in one file that works alone, from a file or a
 # server. The glyph tables and the icon come from a native build (by default
 # ./build, configured here when missing), since baking glyphs needs FreeType.
-# Also builds build-web/bench.html and, with --tests, the core's suites for node.
+# Also builds build-web/bench.html, the page that times one picture, and with
+# --tests the core's suites for node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${WAVEMIX_NATIVE_BUILD:-build}"
@@ -26,5 +27,5 @@ cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
 icon="$web/icon64.png"
 "$native/ui/wavemix-icon" 64 "$icon"
 node web/make_page.js web/page translations/wavemix_en.ts "$web/cmake/wavemix_module.js" "$icon" \
-  "$web/wavemix.html"
-echo "built $web/wavemix.html"
+  "$web"
+echo "built $web/wavemix.html and $web/bench.html"

@@ -1,15 +1,16 @@
 // Puts the page together as one file: the template with its style, its
 // script, the WebAssembly module (which carries its code inside), the texts
 // and the icon. The English texts come from the desktop's translation file,
-// so that the page says what the window says.
-//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT.html
+// so that the page says what the window says. The benchmark page beside it
+// takes the same module.
+//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [pageDir, tsFile, moduleFile, iconFile, outFile] = process.argv.slice(2);
-if (!outFile) {
-  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT.html');
+const [pageDir, tsFile, moduleFile, iconFile, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR');
   process.exit(2);
 }
 const read = (file) => fs.readFileSync(file, 'utf8');
@@ -50,9 +51,10 @@ const parts = {
   '@TEXTS@': InScript(JSON.stringify(texts)),
   '@SCRIPT@': InScript(read(path.join(pageDir, 'page.js'))),
 };
-const page = read(path.join(pageDir, 'wavemix.html'))
-    .replace(/@[A-Z]+@/g, (name) => {
-      if (!(name in parts)) throw new Error(`unknown part ${name}`);
-      return parts[name];
-    });
-fs.writeFileSync(outFile, page);
+for (const name of ['wavemix.html', 'bench.html']) {
+  const page = read(path.join(pageDir, name)).replace(/@[A-Z]+@/g, (part) => {
+    if (!(part in parts)) throw new Error(`unknown part ${part} in ${name}`);
+    return parts[part];
+  });
+  fs.writeFileSync(path.join(outDir, name), page);
+}
