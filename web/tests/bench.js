@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
-const {LaunchChromium, OpenPage, pageFile} = require('./browser');
+const {Launch, OpenPage, pageFile} = require('./browser');
 
 // The settings of BM_PictureWorst: the smallest radius, type 1 at 16 terms,
 // the whole curve, an angle just short of the end.
@@ -24,7 +24,7 @@ function NativeWorstMs() {
 }
 
 (async () => {
-  const browser = await LaunchChromium('de-DE');
+  const browser = await Launch('chromium');
   try {
     const bench = await browser.newPage();
     await bench.goto(pathToFileURL(path.join(path.dirname(pageFile), 'bench.html')).href + kWorst);

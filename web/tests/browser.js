@@ -13,16 +13,26 @@ const root = path.resolve(__dirname, '../..');
 const pageFile = process.env.WAVEMIX_PAGE || path.join(root, 'build-web/wavemix.html');
 const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wavemix-render');
 
-// Headless Chromium from Debian in the given browser language (headless, it
-// takes navigator.language from the accepted languages); as root it needs no
-// sandbox of its own.
-function LaunchChromium(language = 'de-DE') {
+// The browsers from Debian that the page is tested in, headless.
+const kBrowsers = ['chromium', 'firefox'];
+
+// `kind` of kBrowsers in the given browser language. Chromium, headless,
+// takes navigator.language from the accepted languages, and as root it needs
+// no sandbox of its own; Firefox is driven through WebDriver BiDi.
+function Launch(kind, language = 'de-DE') {
+  const common = {headless: true, defaultViewport: {width: 1100, height: 820}};
+  if (kind === 'firefox') {
+    return puppeteer.launch({
+      ...common,
+      browser: 'firefox',
+      executablePath: process.env.WAVEMIX_FIREFOX || '/usr/lib/firefox-esr/firefox-esr',
+      extraPrefsFirefox: {'intl.accept_languages': language},
+    });
+  }
   return puppeteer.launch({
+    ...common,
     executablePath: process.env.WAVEMIX_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    defaultViewport: {width: 1100, height: 820},
     args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`],
-    env: {...process.env, LANGUAGE: language.replace('-', '_')},
   });
 }
 
@@ -70,4 +80,4 @@ function Compare(canvas, picture) {
   return {differing, first, sizes: [canvas.length, picture.rgba.length]};
 }
 
-module.exports = {LaunchChromium, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile};
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile};

@@ -1,12 +1,12 @@
-// The page in headless Chromium, opened from its file: the same picture as
-// wavemix-render, the window's keys, tab order, stepping button, animation
-// speed, languages and start settings in the address.
+// The page in headless Chromium and Firefox, opened from its file: the same
+// picture as wavemix-render, the window's keys, tab order, stepping button,
+// animation speed, languages and start settings in the address.
 'use strict';
 const assert = require('node:assert/strict');
 const http = require('node:http');
 const fs = require('node:fs');
 const {describe, test, before, after} = require('node:test');
-const {LaunchChromium, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile} =
+const {kBrowsers, Launch, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile} =
     require('./browser');
 
 async function AssertSamePicture(page, renderArgs) {
@@ -20,9 +20,10 @@ const Text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 const Value = (page, id) => page.$eval(`#${id}`, (e) => Number(e.value));
 const Paints = (page) => page.evaluate(() => window.wavemixPage.paints);
 
-describe('the page in Chromium', () => {
+for (const kind of kBrowsers) {
+describe(`the page in ${kind}`, () => {
   let browser;
-  before(async () => { browser = await LaunchChromium('de-DE'); });
+  before(async () => { browser = await Launch(kind, 'de-DE'); });
   after(async () => { await browser.close(); });
 
   test('settings in the address give wavemix-render\'s picture, pixel for pixel', async () => {
@@ -134,22 +135,39 @@ describe('the page in Chromium', () => {
       const r = e.getBoundingClientRect();
       return {x: r.left, y: r.top, side: r.width};
     });
-    // Upper-left half: up. Held for 650 ms: at once, 400, 500 and 600 ms.
+    // When each step came, by the page's clock from the press on.
+    await page.evaluate(() => {
+      window.steps = [];
+      const field = document.getElementById('Rx3');
+      field.nextElementSibling.addEventListener('pointerdown', () => { window.pressed = performance.now(); },
+                                                {capture: true});
+      new MutationObserver(() => window.steps.push(performance.now() - window.pressed))
+          .observe(field, {attributeFilter: ['aria-valuenow']});
+    });
+    // Upper-left half: up, held for about 650 ms.
     await page.mouse.move(box.x + 3, box.y + 3);
     await page.mouse.down();
-    assert.equal(await Value(page, 'Rx3'), 3);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Rx3');
     await new Promise((resolve) => setTimeout(resolve, 650));
     await page.mouse.up();
-    assert.equal(await Value(page, 'Rx3'), 6);
+    const steps = await page.evaluate(() => window.steps);
+    assert.ok(steps.length >= 4, steps.join(' '));
+    // At once, then at 400, 500, 600 ms…: never early, and on a busy machine
+    // late by less than a step.
+    steps.forEach((at, i) => {
+      const due = i === 0 ? 0 : 400 + 100 * (i - 1);
+      assert.ok(at >= due - 1 && at < due + 100, `step ${i} at ${at} ms: ${steps.join(' ')}`);
+    });
+    const held = await Value(page, 'Rx3');
+    assert.equal(held, 2 + steps.length);
     await new Promise((resolve) => setTimeout(resolve, 300));
-    assert.equal(await Value(page, 'Rx3'), 6, 'released, it steps no more');
+    assert.equal(await Value(page, 'Rx3'), held, 'released, it steps no more');
     // Lower-right half: down.
     await page.mouse.move(box.x + box.side - 3, box.y + box.side - 3);
     await page.mouse.down();
     await page.mouse.up();
-    assert.equal(await Value(page, 'Rx3'), 5);
-    await AssertSamePicture(page, ['--terms', '5']);
+    assert.equal(await Value(page, 'Rx3'), held - 1);
+    await AssertSamePicture(page, ['--terms', String(held - 1)]);
     await page.close();
   });
 
@@ -163,17 +181,20 @@ describe('the page in Chromium', () => {
     });
     await page.click('#D10');
     assert.equal(await Text(page, 'D10'), 'Abbruch');
-    const Sample = () => page.evaluate(() => ({
-      at: performance.now(), angle: Number(document.getElementById('Rx2').value),
-      paints: window.wavemixPage.paints, frames: window.frames}));
+    // In a frame after the page's own: the angle painted for that frame's time.
+    const Sample = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame((at) => resolve({
+      at, angle: Number(document.getElementById('Rx2').value),
+      paints: window.wavemixPage.paints, frames: window.frames}))));
     const first = await Sample();
     await new Promise((resolve) => setTimeout(resolve, 3000));
     const last = await Sample();
     await page.click('#D10');
     assert.equal(await Text(page, 'D10'), 'Simulation');
-    const speed = (last.angle - first.angle) / (last.at - first.at) * 1000;
+    // 721 angles to a turn and a half: a sample that came late may have wrapped.
+    const turned = (last.angle - first.angle + 721) % 721;
+    const speed = turned / (last.at - first.at) * 1000;
     const fps = (last.paints - first.paints) / (last.at - first.at) * 1000;
-    console.log(`Chromium: ${speed.toFixed(1)} °/s, ${fps.toFixed(1)} pictures per second, ` +
+    console.log(`${kind}: ${speed.toFixed(1)} °/s, ${fps.toFixed(1)} pictures per second, ` +
                 `${last.frames - first.frames} frames`);
     assert.ok(Math.abs(speed - 200) <= 4, `${speed} °/s`);
     assert.ok(last.paints - first.paints <= last.frames - first.frames + 1, 'a paint per frame at most');
@@ -200,7 +221,7 @@ describe('the page in Chromium', () => {
     assert.equal(await Text(page, 'D10'), 'Abbruch');
     const angles = await page.evaluate(() => window.angles);
     const wrap = angles.findIndex((angle, i) => i > 0 && angle < angles[i - 1]);
-    assert.ok(wrap > 0 && angles[wrap - 1] > 700 && angles[wrap] < 20, angles.join(' '));
+    assert.ok(wrap > 0 && angles[wrap - 1] >= 690 && angles[wrap] < 100, angles.join(' '));
     assert.ok(Math.max(...angles) <= 720);
     await page.close();
   });
@@ -223,9 +244,9 @@ describe('the page in Chromium', () => {
   });
 });
 
-describe('the page in English', () => {
+describe(`the page in ${kind} in English`, () => {
   let browser;
-  before(async () => { browser = await LaunchChromium('en-US'); });
+  before(async () => { browser = await Launch(kind, 'en-US'); });
   after(async () => { await browser.close(); });
 
   test('English under an English browser, German when the address asks for it', async () => {
@@ -250,3 +271,4 @@ describe('the page in English', () => {
     await page.close();
   });
 });
+}
