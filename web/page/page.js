@@ -215,7 +215,9 @@
   });
   $('copy').addEventListener('click', async () => {
     try {
-      await navigator.clipboard.write([new ClipboardItem({'image/png': await PictureBlob()})]);
+      // The blob still to come: a browser may let the page write only while
+      // the click that asked for it is being handled.
+      await navigator.clipboard.write([new ClipboardItem({'image/png': PictureBlob()})]);
       notice(T('Das Bild ist in der Zwischenablage.'));
     } catch {
       notice(T('Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen; „Bild speichern“ geht immer.'));

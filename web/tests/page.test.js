@@ -5,9 +5,12 @@
 const assert = require('node:assert/strict');
 const http = require('node:http');
 const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
 const {kBrowsers, Launch, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile} =
     require('./browser');
+const {ReadPng} = require('./png');
 
 async function AssertSamePicture(page, renderArgs) {
   const picture = RenderedPixels(renderArgs);
@@ -239,6 +242,7 @@ describe(`the page in ${kind}`, () => {
       await AssertSamePicture(page, ['--type', '5', '--terms', '7']);
       await page.close();
     } finally {
+      await browser.defaultBrowserContext().clearPermissionOverrides();
       server.close();
     }
   });
@@ -272,3 +276,91 @@ describe(`the page in ${kind} in English`, () => {
   });
 });
 }
+
+// Downloads and the clipboard are driven through Chromium's own protocol.
+describe('out of the page, in chromium', () => {
+  let browser;
+  before(async () => { browser = await Launch('chromium', 'de-DE'); });
+  after(async () => { await browser.close(); });
+
+  test('Bild speichern downloads the picture, pixel for pixel', async () => {
+    const page = await OpenPage(browser, '?type=6&terms=12&radius=85&angle=500&curve=1');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await page.click('#save');
+    const file = path.join(folder, 'wavemix-typ6-n12.png');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const saved = ReadPng(fs.readFileSync(file));
+    const picture = RenderedPixels(['--type', '6', '--terms', '12', '--radius', '85', '--angle', '500',
+                                    '--curve']);
+    assert.deepEqual([saved.width, saved.height], [picture.width, picture.height]);
+    assert.ok(saved.rgba.equals(picture.rgba));
+    await page.close();
+  });
+
+  test('Link kopieren puts the address of the current settings on the clipboard', async () => {
+    const page = await OpenPage(browser, '?type=3');
+    // The clipboard serves only the page that has the focus.
+    await page.bringToFront();
+    await page.focus('#Rx4');
+    await page.keyboard.press('ArrowDown');
+    await page.click('#CB1');
+    await page.click('#link');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal(await Text(page, 'notice'), 'Der Link ist in der Zwischenablage.');
+    await browser.defaultBrowserContext().overridePermissions(
+        await page.evaluate(() => location.origin), ['clipboard-read']);
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    await browser.defaultBrowserContext().clearPermissionOverrides();
+    assert.equal(link, PageUrl('?type=3&terms=2&radius=69&angle=0&curve=1'));
+    await page.close();
+  });
+
+  test('Bild kopieren puts the picture on the clipboard, pixel for pixel', async () => {
+    const page = await OpenPage(browser, '?type=8&terms=5');
+    await page.bringToFront();
+    await page.click('#copy');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal(await Text(page, 'notice'), 'Das Bild ist in der Zwischenablage.');
+    await browser.defaultBrowserContext().overridePermissions(
+        await page.evaluate(() => location.origin), ['clipboard-read']);
+    const base64 = await page.evaluate(async () => {
+      const [item] = await navigator.clipboard.read();
+      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+      let text = '';
+      for (const byte of bytes) text += String.fromCharCode(byte);
+      return btoa(text);
+    });
+    await browser.defaultBrowserContext().clearPermissionOverrides();
+    const copied = ReadPng(Buffer.from(base64, 'base64'));
+    assert.ok(copied.rgba.equals(RenderedPixels(['--type', '8', '--terms', '5']).rgba));
+    await page.close();
+  });
+
+  test('Bild kopieren says so where the browser refuses the clipboard', async () => {
+    const server = http.createServer((request, response) => {
+      response.setHeader('Content-Type', 'text/html; charset=utf-8');
+      response.end(fs.readFileSync(pageFile));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const origin = `http://127.0.0.1:${server.address().port}`;
+      await browser.defaultBrowserContext().overridePermissions(origin, []);
+      const page = await browser.newPage();
+      await page.bringToFront();
+      await page.goto(`${origin}/wavemix.html`);
+      await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+      await page.click('#copy');
+      await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+      assert.equal(await Text(page, 'notice'), 'Dieser Browser lässt die Seite kein Bild in die ' +
+                   'Zwischenablage legen; „Bild speichern“ geht immer.');
+      await page.close();
+    } finally {
+      await browser.defaultBrowserContext().clearPermissionOverrides();
+      server.close();
+    }
+  });
+});
