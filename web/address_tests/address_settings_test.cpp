@@ -16,16 +16,6 @@ struct AddressCase {
     bool simulate;
 };
 
-PlotSettings Settings(int type, int terms, int radius, int angle, bool curve) {
-    PlotSettings s;
-    s.functionType = type;
-    s.termCount = terms;
-    s.radius = radius;
-    s.angle = angle;
-    s.showCurve = curve;
-    return s;
-}
-
 const PlotSettings kStart;
 
 TEST(AddressSettings, ReadsTheStartOptionsOrRefusesAndKeepsTheStartState) {
@@ -34,12 +24,15 @@ TEST(AddressSettings, ReadsTheStartOptionsOrRefusesAndKeepsTheStartState) {
         {"all",
          {{"type", "4"}, {"terms", "16"}, {"radius", "100"}, {"angle", "137"}, {"curve", "1"},
           {"simulate", "1"}},
-         Kind::kNone, "", Settings(4, 16, 100, 137, true), true},
+         Kind::kNone, "",
+         PlotSettings{.angle = 137, .termCount = 16, .radius = 100, .functionType = 4, .showCurve = true},
+         true},
         {"flags without a value", {{"curve", ""}, {"simulate", ""}}, Kind::kNone, "",
-         Settings(2, 2, 70, 0, true), true},
+         PlotSettings{.showCurve = true}, true},
         {"flags off", {{"curve", "0"}, {"simulate", "0"}}, Kind::kNone, "", kStart, false},
         {"bounds", {{"angle", "720"}, {"terms", "2"}, {"radius", "40"}, {"type", "0"}},
-         Kind::kNone, "", Settings(0, 2, 40, 720, false), false},
+         Kind::kNone, "", PlotSettings{.angle = 720, .termCount = 2, .radius = 40, .functionType = 0},
+         false},
         {"angle above", {{"angle", "721"}}, Kind::kBadValue, "angle", kStart, false},
         {"terms below", {{"terms", "1"}}, Kind::kBadValue, "terms", kStart, false},
         {"not a number", {{"radius", "7O"}}, Kind::kBadValue, "radius", kStart, false},

@@ -2,6 +2,7 @@
 // pictures of wavemix-render and the canvas's pixels.
 'use strict';
 const {execFileSync} = require('child_process');
+const http = require('http');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -47,6 +48,17 @@ async function OpenPage(browser, query = '') {
   return page;
 }
 
+// The page from a web server on this machine, for the cases where the
+// browser treats a server's page unlike a file; close() when done.
+async function ServePage() {
+  const server = http.createServer((request, response) => {
+    response.setHeader('Content-Type', 'text/html; charset=utf-8');
+    response.end(fs.readFileSync(pageFile));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+}
+
 // wavemix-render's picture for command-line settings, as RGBA bytes.
 function RenderedPixels(args) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), 'picture.png');
@@ -80,4 +92,4 @@ function Compare(canvas, picture) {
   return {differing, first, sizes: [canvas.length, picture.rgba.length]};
 }
 
-module.exports = {kBrowsers, Launch, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile};
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare, pageFile};

@@ -3,12 +3,11 @@
 // animation speed, languages and start settings in the address.
 'use strict';
 const assert = require('node:assert/strict');
-const http = require('node:http');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, RenderedPixels, CanvasPixels, Compare, pageFile} =
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare} =
     require('./browser');
 const {ReadPng} = require('./png');
 
@@ -230,14 +229,10 @@ describe(`the page in ${kind}`, () => {
   });
 
   test('the page works from a web server too', async () => {
-    const server = http.createServer((request, response) => {
-      response.setHeader('Content-Type', 'text/html; charset=utf-8');
-      response.end(fs.readFileSync(pageFile));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const server = await ServePage();
     try {
       const page = await browser.newPage();
-      await page.goto(`http://127.0.0.1:${server.address().port}/wavemix.html?type=5&terms=7`);
+      await page.goto(`${server.origin}/wavemix.html?type=5&terms=7`);
       await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
       await AssertSamePicture(page, ['--type', '5', '--terms', '7']);
       await page.close();
@@ -341,17 +336,12 @@ describe('out of the page, in chromium', () => {
   });
 
   test('Bild kopieren says so where the browser refuses the clipboard', async () => {
-    const server = http.createServer((request, response) => {
-      response.setHeader('Content-Type', 'text/html; charset=utf-8');
-      response.end(fs.readFileSync(pageFile));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const server = await ServePage();
     try {
-      const origin = `http://127.0.0.1:${server.address().port}`;
-      await browser.defaultBrowserContext().overridePermissions(origin, []);
+      await browser.defaultBrowserContext().overridePermissions(server.origin, []);
       const page = await browser.newPage();
       await page.bringToFront();
-      await page.goto(`${origin}/wavemix.html`);
+      await page.goto(`${server.origin}/wavemix.html`);
       await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
       await page.click('#copy');
       await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
