@@ -177,8 +177,8 @@ describe(`the page in ${kind}`, () => {
     const page = await OpenPage(browser, '?type=1&terms=16&radius=40&curve=1');
     // Frames counted by the page's own clock, to see that none is painted twice.
     await page.evaluate(() => {
-      window.frames = 0;
-      const Count = () => { ++window.frames; requestAnimationFrame(Count); };
+      window.frameCount = 0;
+      const Count = () => { ++window.frameCount; requestAnimationFrame(Count); };
       requestAnimationFrame(Count);
     });
     await page.click('#D10');
@@ -186,7 +186,7 @@ describe(`the page in ${kind}`, () => {
     // In a frame after the page's own: the angle painted for that frame's time.
     const Sample = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame((at) => resolve({
       at, angle: Number(document.getElementById('Rx2').value),
-      paints: window.wavemixPage.paints, frames: window.frames}))));
+      paints: window.wavemixPage.paints, frames: window.frameCount}))));
     const first = await Sample();
     await new Promise((resolve) => setTimeout(resolve, 3000));
     const last = await Sample();
