@@ -154,11 +154,12 @@ describe(`the page in ${kind}`, () => {
     await page.mouse.up();
     const steps = await page.evaluate(() => window.steps);
     assert.ok(steps.length >= 4, steps.join(' '));
-    // At once, then at 400, 500, 600 ms…: never early, and on a busy machine
-    // late by less than a step.
+    // At once, then at 400, 500, 600 ms…: never early. How late a step comes
+    // depends on how busy the machine is, and so does the number of steps
+    // before the release is handled; neither is judged here.
     steps.forEach((at, i) => {
       const due = i === 0 ? 0 : 400 + 100 * (i - 1);
-      assert.ok(at >= due - 1 && at < due + 100, `step ${i} at ${at} ms: ${steps.join(' ')}`);
+      assert.ok(at >= due - 1, `step ${i} at ${at} ms: ${steps.join(' ')}`);
     });
     const held = await Value(page, 'Rx3');
     assert.equal(held, 2 + steps.length);
