@@ -23,3 +23,13 @@ soft_tests=(series/series_tests trig/trig_tests extended/extended_tests axes/axe
             raster/raster_tests scene/scene_tests golden/golden_tests)
 cmake --build build-soft -j"$jobs" --target "${soft_tests[@]##*/}"
 for test in "${soft_tests[@]}"; do build-soft/tests/"$test" --gtest_brief=1; done
+
+# The page: the core as WebAssembly, its suites under node, and the page
+# itself in headless Chromium against wavemix-render's pictures.
+tools/build-web.sh --tests
+web_tests=(tests/series/series_tests tests/trig/trig_tests tests/extended/extended_tests
+           tests/scene/scene_tests address_tests/address_tests)
+for test in "${web_tests[@]}"; do node --no-experimental-fetch build-web/cmake/"$test".js --gtest_brief=1; done
+(cd web/tests && npm ci --no-audit --no-fund && node --test)
+# One run of the page's speed against the native picture; it reports, it does not judge.
+node web/tests/bench.js

@@ -20,7 +20,11 @@ packages=(
   dpkg-dev lintian  # the Debian package: shlibdeps, and its check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
   poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
+  emscripten nodejs  # the page: the core as WebAssembly, its suites run under node
+  chromium firefox-esr  # the page's tests, headless
 )
+# npm comes with some builds of nodejs and apart from Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -20,10 +20,12 @@ namespace {
 // The routine may differ from sinl/cosl by this many units in the last place.
 constexpr long double kMaxUlps = 2;
 
-// One unit in the last place of a long double of the magnitude of `v`.
+// One unit in the last place of an extended number (64-bit significand) of
+// the magnitude of `v`; where long double is wider than that, sinl and cosl
+// are the more precise reference, not the measure.
 long double Ulp(long double v) {
     if (v == 0) return std::numeric_limits<long double>::denorm_min();
-    return std::ldexp(1.0L, std::ilogb(v) - (std::numeric_limits<long double>::digits - 1));
+    return std::ldexp(1.0L, std::ilogb(v) - 63);
 }
 
 // Error of `got` against `want` in units of the last place of `want`.

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the page build-web/wavemix.html: the picture's core compiled to
+# WebAssembly with emscripten, in one file that works alone, from a file or a
+# server. The glyph tables and the icon come from a native build (by default
+# ./build, configured here when missing), since baking glyphs needs FreeType.
+# Also builds build-web/bench.html, the page that times one picture, and with
+# --tests the core's suites for node.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native="${WAVEMIX_NATIVE_BUILD:-build}"
+web=build-web
+targets=(wavemix_module)
+if [ "${1:-}" = --tests ]; then
+  targets+=(series_tests trig_tests extended_tests scene_tests address_tests)
+fi
+# Debian's emscripten runs its tools with the system's node, which finds
+# their modules only here.
+export NODE_PATH=/usr/share/nodejs
+
+[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$native" -j"$(nproc)" --target render_baked wavemix-icon
+tables="$PWD/$native/render/baked/baked_glyph_tables.cpp"
+
+emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables"
+cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
+
+icon="$web/icon64.png"
+"$native/ui/wavemix-icon" 64 "$icon"
+node web/make_page.js web/page translations/wavemix_en.ts "$web/cmake/wavemix_module.js" "$icon" \
+  "$web"
+echo "built $web/wavemix.html and $web/bench.html"

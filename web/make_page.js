@@ -1,0 +1,60 @@
+// Puts the page together as one file: the template with its style, its
+// script, the WebAssembly module (which carries its code inside), the texts
+// and the icon. The English texts come from the desktop's translation file,
+// so that the page says what the window says. The benchmark page beside it
+// takes the same module.
+//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [pageDir, tsFile, moduleFile, iconFile, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR');
+  process.exit(2);
+}
+const read = (file) => fs.readFileSync(file, 'utf8');
+
+// The contexts whose texts the page shows: the window, its picture menu and
+// the start options' messages.
+const kContexts = new Set(['Tphyf2', 'wavemix::PlotExport', 'StartOptions']);
+
+function Unescape(text) {
+  return text.replace(/&(lt|gt|quot|apos|amp);/g,
+      (_, name) => ({lt: '<', gt: '>', quot: '"', apos: "'", amp: '&'})[name]);
+}
+
+function EnglishTexts(ts) {
+  const english = {};
+  for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = /<name>([^<]*)<\/name>/.exec(body)[1];
+    if (!kContexts.has(name)) continue;
+    for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+      const translation = /<translation>([\s\S]*?)<\/translation>/.exec(message);
+      if (source && translation && translation[1]) {
+        english[Unescape(source[1])] = Unescape(translation[1]);
+      }
+    }
+  }
+  return english;
+}
+
+const pageTexts = JSON.parse(read(path.join(pageDir, 'page_texts.json')));
+const texts = {en: {...EnglishTexts(read(tsFile)), ...pageTexts.en}};
+// Inside a script element only "</script" could end it early.
+const InScript = (code) => code.replace(/<\/script/gi, '<\\/script');
+const parts = {
+  '@ICON@': `data:image/png;base64,${fs.readFileSync(iconFile).toString('base64')}`,
+  '@STYLE@': read(path.join(pageDir, 'page.css')),
+  '@MODULE@': InScript(read(moduleFile)),
+  '@TEXTS@': InScript(JSON.stringify(texts)),
+  '@SCRIPT@': InScript(read(path.join(pageDir, 'page.js'))),
+};
+for (const name of ['wavemix.html', 'bench.html']) {
+  const page = read(path.join(pageDir, name)).replace(/@[A-Z]+@/g, (part) => {
+    if (!(part in parts)) throw new Error(`unknown part ${part} in ${name}`);
+    return parts[part];
+  });
+  fs.writeFileSync(path.join(outDir, name), page);
+}

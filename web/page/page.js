@@ -1,0 +1,246 @@
+'use strict';
+// The window in the page: the controls hold the settings, every change paints
+// the picture that the WebAssembly core computes, and the animation takes its
+// angle from the time that has passed.
+(async () => {
+  const kTickMs = 5;  // one degree per tick, as the desktop's timer
+  const kFirstRepeatMs = 400;
+  const kRepeatMs = 100;
+
+  const address = new URLSearchParams(location.search);
+  const asked = address.get('lang');
+  const language = asked === 'de' || asked === 'en' ? asked
+      : /^en\b/i.test(navigator.language || '') ? 'en' : 'de';
+  const T = (german) => (language === 'en' && wavemixTexts.en[german]) || german;
+  const Fill = (text, ...args) => text.replace(/%(\d)/g, (_, i) => args[i - 1]);
+  document.documentElement.lang = language;
+
+  const $ = (id) => document.getElementById(id);
+  const notice = (text) => { $('notice').textContent = text; };
+
+  const core = await WavemixModule();
+  const facts = JSON.parse(core.UTF8ToString(core._wavemix_facts()));
+
+  document.title = T(document.title);
+  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'copy', 'link']) {
+    $(id).textContent = T($(id).textContent);
+  }
+
+  // The eleven series, in two columns, the first filled first.
+  facts.captions.forEach((caption, index) => {
+    const item = document.createElement('label');
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'type';
+    radio.value = String(index);
+    item.append(radio, caption);
+    $('RG2').append(item);
+  });
+  const typeRadios = [...document.querySelectorAll('#RG2 input')];
+
+  const fields = {angle: $('Rx2'), terms: $('Rx3'), radius: $('Rx4')};
+  const Value = (field) => Number(field.value);
+
+  // The start settings from the address, or the start state and why.
+  for (const [name, value] of address) {
+    if (name !== 'lang') core.ccall('wavemix_add_address_pair', null, ['string', 'string'], [name, value]);
+  }
+  const start = JSON.parse(core.UTF8ToString(core._wavemix_read_address()));
+  if (start.error) {
+    const e = start.error;
+    notice(e.kind === 'badValue'
+        ? Fill(T('%1 erwartet eine ganze Zahl von %2 bis %3, nicht „%4“'), e.name, e.minimum, e.maximum, e.value)
+        : e.kind === 'repeated' ? Fill(T('%1 ist mehrfach angegeben'), e.name)
+        : Fill(T('unbekannte Option %1'), e.name));
+  }
+
+  for (const [setting, field] of Object.entries(fields)) {
+    field.setAttribute('aria-valuemin', facts[setting].minimum);
+    field.setAttribute('aria-valuemax', facts[setting].maximum);
+    Show(field, start[setting]);
+  }
+  typeRadios[start.type].checked = true;
+  $('CB1').checked = start.curve;
+
+  const canvas = $('plot');
+  const context = canvas.getContext('2d', {alpha: false});
+  const image = context.createImageData(facts.width, facts.height);
+  const page = window.wavemixPage = {paints: 0};
+
+  function ReadPlotSettings() {
+    return {
+      type: typeRadios.findIndex((radio) => radio.checked),
+      terms: Value(fields.terms),
+      radius: Value(fields.radius),
+      angle: Value(fields.angle),
+      curve: $('CB1').checked,
+    };
+  }
+
+  function Paint() {
+    const s = ReadPlotSettings();
+    const at = core._wavemix_paint(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0);
+    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
+    context.putImageData(image, 0, 0);
+    ++page.paints;
+  }
+
+  function Show(field, value) {
+    field.value = String(value);
+    field.setAttribute('aria-valuenow', value);
+  }
+
+  // Sets a field to a whole number within its range; paints when the number
+  // shown changes, and nothing otherwise.
+  function SetValue(field, value) {
+    const range = facts[field.dataset.setting];
+    const clamped = Math.min(range.maximum, Math.max(range.minimum, value));
+    if (clamped === Value(field)) return false;
+    Show(field, clamped);
+    Paint();
+    return true;
+  }
+
+  // The animation: the angle that the time since the start has reached, so
+  // it keeps up with real time whatever a frame costs.
+  let running = null;
+  function Tick(now) {
+    if (!running) return;
+    const ticks = Math.max(0, Math.floor((now - running.since) / kTickMs));
+    // 0, 1, …, 720, 0: 721 angles to a turn and a half.
+    const span = facts.angle.maximum + 1;
+    SetValue(fields.angle, (running.from + ticks) % span);
+    running.frame = requestAnimationFrame(Tick);
+  }
+  function SetRunning(on) {
+    if (on && !running) {
+      running = {since: performance.now(), from: Value(fields.angle)};
+      running.frame = requestAnimationFrame(Tick);
+    } else if (!on && running) {
+      cancelAnimationFrame(running.frame);
+      running = null;
+    }
+    $('D10').textContent = T(running ? 'Abbruch' : 'Simulation');
+  }
+  $('D10').addEventListener('click', () => SetRunning(!running));
+
+  function StepBy(field, delta) {
+    if (SetValue(field, Value(field) + delta) && field === fields.angle && running) {
+      // The next tick goes on from the angle that the user set.
+      running.since = performance.now();
+      running.from = Value(field);
+    }
+  }
+
+  for (const field of Object.values(fields)) {
+    field.addEventListener('keydown', (event) => {
+      const delta = {ArrowUp: 1, ArrowDown: -1}[event.key];
+      if (delta === undefined) return;
+      event.preventDefault();
+      StepBy(field, delta);
+    });
+    for (const type of ['cut', 'paste', 'drop']) field.addEventListener(type, (e) => e.preventDefault());
+    HoldToStep(field, field.nextElementSibling);
+  }
+
+  // A press on a half steps at once, after 400 ms and then every 100 ms while
+  // the button is held, whenever the pointer is on that half.
+  function HoldToStep(field, button) {
+    let held = null;
+    const HalfAt = (event) => {
+      const box = button.getBoundingClientRect();
+      const x = Math.floor(event.clientX - box.left);
+      const y = Math.floor(event.clientY - box.top);
+      if (x < 0 || y < 0 || x >= box.width || y >= box.height) return null;
+      return x + y <= Math.floor(box.width) - 1 ? 'up' : 'down';
+    };
+    const Step = () => {
+      if (held.over === held.half) StepBy(field, held.half === 'up' ? 1 : -1);
+    };
+    const Wake = () => {
+      Step();
+      held.due += kRepeatMs;
+      held.timer = setTimeout(Wake, held.due - performance.now());
+    };
+    const Release = () => {
+      if (!held) return;
+      clearTimeout(held.timer);
+      held = null;
+      delete button.dataset.pressed;
+    };
+    button.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      field.focus();
+      const half = HalfAt(event);
+      if (!half) return;
+      button.setPointerCapture(event.pointerId);
+      held = {half, over: half, due: performance.now() + kFirstRepeatMs};
+      button.dataset.pressed = half;
+      Step();
+      held.timer = setTimeout(Wake, kFirstRepeatMs);
+    });
+    button.addEventListener('pointermove', (event) => { if (held) held.over = HalfAt(event); });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      button.addEventListener(type, Release);
+    }
+  }
+
+  $('CB1').addEventListener('change', Paint);
+  for (const radio of typeRadios) radio.addEventListener('change', Paint);
+
+  // Each picture pixel on a whole number of device pixels, never smoothed:
+  // 1:1 on a plain screen, 2 × 2 on a doubled one.
+  function FitToDevicePixels() {
+    const ratio = window.devicePixelRatio || 1;
+    const whole = Math.max(1, Math.floor(ratio + 1e-6));
+    canvas.style.width = `${facts.width * whole / ratio}px`;
+    canvas.style.height = `${facts.height * whole / ratio}px`;
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', FitToDevicePixels, {once: true});
+  }
+  FitToDevicePixels();
+
+  const PictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  const SuggestedName = () => {
+    const s = ReadPlotSettings();
+    return `wavemix-typ${s.type}-n${s.terms}.png`;
+  };
+  $('save').addEventListener('click', async () => {
+    const url = URL.createObjectURL(await PictureBlob());
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = SuggestedName();
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  });
+  $('copy').addEventListener('click', async () => {
+    try {
+      // The blob still to come: a browser may let the page write only while
+      // the click that asked for it is being handled.
+      await navigator.clipboard.write([new ClipboardItem({'image/png': PictureBlob()})]);
+      notice(T('Das Bild ist in der Zwischenablage.'));
+    } catch {
+      notice(T('Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen; „Bild speichern“ geht immer.'));
+    }
+  });
+  function SettingsLink() {
+    const s = ReadPlotSettings();
+    const query = new URLSearchParams({type: s.type, terms: s.terms, radius: s.radius, angle: s.angle,
+                                       curve: s.curve ? 1 : 0});
+    if (running) query.set('simulate', 1);
+    return `${location.href.split(/[?#]/)[0]}?${query}`;
+  }
+  $('link').addEventListener('click', async () => {
+    const link = SettingsLink();
+    try {
+      await navigator.clipboard.writeText(link);
+      notice(T('Der Link ist in der Zwischenablage.'));
+    } catch {
+      notice(Fill(T('Der Link zu diesen Einstellungen: %1'), link));
+    }
+  });
+
+  Paint();
+  if (start.simulate && !start.error) SetRunning(true);
+  page.ready = true;
+})();

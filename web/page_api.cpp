@@ -1,0 +1,133 @@
+// What the page calls in the WebAssembly module: the facts the controls are
+// built from, the start settings in the address, and the picture's pixels.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "address_settings.h"
+#include "baked_glyph_source.h"
+#include "plot_geometry.h"
+#include "scene.h"
+#include "series_catalog.h"
+
+namespace wavemix {
+namespace {
+
+void AppendJsonString(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            json += ' ';
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+void AppendRange(std::string& json, const char* name, SettingRange range) {
+    json += '"';
+    json += name;
+    json += "\":{\"minimum\":" + std::to_string(range.minimum) +
+            ",\"maximum\":" + std::to_string(range.maximum) +
+            ",\"start\":" + std::to_string(range.start) + "},";
+}
+
+std::vector<AddressPair>& PendingPairs() {
+    static std::vector<AddressPair> pairs;
+    return pairs;
+}
+
+}  // namespace
+}  // namespace wavemix
+
+extern "C" {
+
+// The plot's size, the settings' ranges and start values, the series'
+// captions: one JSON object, so that the page states none of them itself.
+EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
+    using namespace wavemix;
+    static std::string json;
+    json = "{\"width\":" + std::to_string(kPlotWidth) +
+           ",\"height\":" + std::to_string(kPlotHeight) + ",";
+    AppendRange(json, "angle", kAngleRange);
+    AppendRange(json, "terms", kTermCountRange);
+    AppendRange(json, "radius", kRadiusRange);
+    AppendRange(json, "type", kFunctionTypeRange);
+    json += "\"curve\":";
+    json += kShowCurveAtStart ? "true" : "false";
+    json += ",\"captions\":[";
+    for (const Series& series : kSeries) {
+        AppendJsonString(json, series.caption);
+        json += ',';
+    }
+    json.back() = ']';
+    json += '}';
+    return json.c_str();
+}
+
+// The address's pairs, one call each, then wavemix_read_address.
+EMSCRIPTEN_KEEPALIVE void wavemix_add_address_pair(const char* name, const char* value) {
+    wavemix::PendingPairs().emplace_back(name, value);
+}
+
+// The start settings as JSON, or the reason they were refused.
+EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
+    using namespace wavemix;
+    static std::string json;
+    AddressStart start;
+    const AddressError error = ReadAddress(PendingPairs(), start);
+    PendingPairs().clear();
+    const PlotSettings& s = start.settings;
+    json = "{\"angle\":" + std::to_string(static_cast<int>(s.angle)) +
+           ",\"terms\":" + std::to_string(s.termCount) + ",\"radius\":" +
+           std::to_string(s.radius) + ",\"type\":" + std::to_string(s.functionType) +
+           ",\"curve\":" + (s.showCurve ? "true" : "false") +
+           ",\"simulate\":" + (start.simulate ? "true" : "false");
+    if (error.kind != AddressError::Kind::kNone) {
+        static constexpr const char* kKinds[] = {"", "badValue", "repeated", "unknownName"};
+        json += ",\"error\":{\"kind\":\"";
+        json += kKinds[static_cast<int>(error.kind)];
+        json += "\",\"name\":";
+        AppendJsonString(json, error.name);
+        json += ",\"value\":";
+        AppendJsonString(json, error.value);
+        json += ",\"minimum\":" + std::to_string(error.range.minimum) +
+                ",\"maximum\":" + std::to_string(error.range.maximum) + "}";
+    }
+    json += '}';
+    return json.c_str();
+}
+
+// The picture for the settings as RGBA bytes, kPlotWidth × kPlotHeight, in
+// memory that stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int radius, int angle,
+                                                       int curve) {
+    using namespace wavemix;
+    static std::vector<std::uint8_t> rgba;
+    PlotSettings settings;
+    settings.functionType = type;
+    settings.termCount = terms;
+    settings.radius = radius;
+    settings.angle = angle;
+    settings.showCurve = curve != 0;
+    const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
+    const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
+    rgba.resize(count * 4);
+    const std::uint32_t* words = picture.Pixels();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t word = words[i];  // 0xFFRRGGBB
+        rgba[4 * i] = static_cast<std::uint8_t>(word >> 16);
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(word >> 8);
+        rgba[4 * i + 2] = static_cast<std::uint8_t>(word);
+        rgba[4 * i + 3] = 0xFF;
+    }
+    return rgba.data();
+}
+
+}  // extern "C"

@@ -1,0 +1,95 @@
+// What the page's tests share: the browsers, the page's address, the
+// pictures of wavemix-render and the canvas's pixels.
+'use strict';
+const {execFileSync} = require('child_process');
+const http = require('http');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {pathToFileURL} = require('url');
+const puppeteer = require('puppeteer-core');
+const {ReadPng} = require('./png');
+
+const root = path.resolve(__dirname, '../..');
+const pageFile = process.env.WAVEMIX_PAGE || path.join(root, 'build-web/wavemix.html');
+const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wavemix-render');
+
+// The browsers from Debian that the page is tested in, headless.
+const kBrowsers = ['chromium', 'firefox'];
+
+// `kind` of kBrowsers in the given browser language. Chromium, headless,
+// takes navigator.language from the accepted languages, and as root it needs
+// no sandbox of its own; Firefox is driven through WebDriver BiDi.
+function Launch(kind, language = 'de-DE') {
+  const common = {headless: true, defaultViewport: {width: 1100, height: 820}};
+  if (kind === 'firefox') {
+    return puppeteer.launch({
+      ...common,
+      browser: 'firefox',
+      executablePath: process.env.WAVEMIX_FIREFOX || '/usr/lib/firefox-esr/firefox-esr',
+      extraPrefsFirefox: {'intl.accept_languages': language},
+    });
+  }
+  return puppeteer.launch({
+    ...common,
+    executablePath: process.env.WAVEMIX_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`],
+  });
+}
+
+function PageUrl(query = '') {
+  return pathToFileURL(pageFile).href + query;
+}
+
+async function OpenPage(browser, query = '') {
+  const page = await browser.newPage();
+  await page.goto(PageUrl(query));
+  await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+  return page;
+}
+
+// The page from a web server on this machine, for the cases where the
+// browser treats a server's page unlike a file; close() when done.
+async function ServePage() {
+  const server = http.createServer((request, response) => {
+    response.setHeader('Content-Type', 'text/html; charset=utf-8');
+    response.end(fs.readFileSync(pageFile));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+}
+
+// wavemix-render's picture for command-line settings, as RGBA bytes.
+function RenderedPixels(args) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), 'picture.png');
+  execFileSync(renderTool, [...args, '-o', file]);
+  return ReadPng(fs.readFileSync(file));
+}
+
+async function CanvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const plot = document.getElementById('plot');
+    const data = plot.getContext('2d').getImageData(0, 0, plot.width, plot.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The number of pixels that differ, and where the first one is.
+function Compare(canvas, picture) {
+  let differing = 0;
+  let first = null;
+  for (let i = 0; i < picture.rgba.length; i += 4) {
+    if (picture.rgba.compare(canvas, i, i + 4, i, i + 4) !== 0) {
+      if (first === null) first = {x: (i / 4) % picture.width, y: Math.floor(i / 4 / picture.width)};
+      ++differing;
+    }
+  }
+  return {differing, first, sizes: [canvas.length, picture.rgba.length]};
+}
+
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare, pageFile};

@@ -1,0 +1,357 @@
+// The page in headless Chromium and Firefox, opened from its file: the same
+// picture as wavemix-render, the window's keys, tab order, stepping button,
+// animation speed, languages and start settings in the address.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {describe, test, before, after} = require('node:test');
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare} =
+    require('./browser');
+const {ReadPng} = require('./png');
+
+async function AssertSamePicture(page, renderArgs) {
+  const picture = RenderedPixels(renderArgs);
+  const canvas = await CanvasPixels(page);
+  assert.deepEqual(Compare(canvas, picture), {differing: 0, first: null,
+                                              sizes: [picture.rgba.length, picture.rgba.length]});
+}
+
+const Text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const Value = (page, id) => page.$eval(`#${id}`, (e) => Number(e.value));
+const Paints = (page) => page.evaluate(() => window.wavemixPage.paints);
+
+for (const kind of kBrowsers) {
+describe(`the page in ${kind}`, () => {
+  let browser;
+  before(async () => { browser = await Launch(kind, 'de-DE'); });
+  after(async () => { await browser.close(); });
+
+  test('settings in the address give wavemix-render\'s picture, pixel for pixel', async () => {
+    const cases = [
+      ['', []],
+      ['?type=4&terms=16&radius=100&angle=137&curve=1',
+       ['--type', '4', '--terms', '16', '--radius', '100', '--angle', '137', '--curve']],
+      ['?type=1&terms=16&radius=40&angle=719&curve=1',
+       ['--type', '1', '--terms', '16', '--radius', '40', '--angle', '719', '--curve']],
+      ['?type=3&terms=6&angle=300', ['--type', '3', '--terms', '6', '--angle', '300']],
+      ['?type=9&terms=11&radius=55&angle=720', ['--type', '9', '--terms', '11', '--radius', '55', '--angle', '720']],
+      ['?type=10&radius=40&angle=359&curve=0', ['--type', '10', '--radius', '40', '--angle', '359']],
+      ['?type=0&terms=2&radius=100&angle=45&curve', ['--type', '0', '--radius', '100', '--angle', '45', '--curve']],
+    ];
+    const page = await browser.newPage();
+    for (const [query, args] of cases) {
+      await page.goto(PageUrl(query));
+      await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+      await AssertSamePicture(page, args).catch((error) => {
+        error.message = `${query || 'no settings'}: ${error.message}`;
+        throw error;
+      });
+      assert.equal(await Text(page, 'notice'), '', query);
+    }
+    await page.close();
+  });
+
+  test('the start state: German texts, the start values, the button reads Simulation', async () => {
+    const page = await OpenPage(browser);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.deepEqual(
+        await page.evaluate(() => ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10']
+            .map((id) => document.getElementById(id).textContent)),
+        ['Winkel in °', 'Termzahl', 'Radius', 'Kurve anzeigen', 'Funktionstyp', 'Simulation']);
+    assert.deepEqual([await Value(page, 'Rx2'), await Value(page, 'Rx3'), await Value(page, 'Rx4')],
+                     [0, 2, 70]);
+    assert.equal(await page.$eval('#RG2 input:checked', (e) => e.value), '2');
+    assert.equal(await page.$eval('#CB1', (e) => e.checked), false);
+    // Each field is named by its label, for screen readers.
+    const names = await page.evaluate(() => ['Rx2', 'Rx3', 'Rx4']
+        .map((id) => document.getElementById(id).labels[0].textContent));
+    assert.deepEqual(names, ['Winkel in °', 'Termzahl', 'Radius']);
+    await page.close();
+  });
+
+  test('a bad value in the address shows the start picture and one line', async () => {
+    const cases = [
+      ['?terms=99', 'terms erwartet eine ganze Zahl von 2 bis 16, nicht „99“'],
+      ['?angle=12&angle=13', 'angle ist mehrfach angegeben'],
+      ['?zoom=2', 'unbekannte Option zoom'],
+      ['?type=4&curve=ja', 'curve erwartet eine ganze Zahl von 0 bis 1, nicht „ja“'],
+    ];
+    const page = await browser.newPage();
+    for (const [query, notice] of cases) {
+      await page.goto(PageUrl(query));
+      await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+      assert.equal(await Text(page, 'notice'), notice);
+      await AssertSamePicture(page, []);
+    }
+    await page.close();
+  });
+
+  test('Up and Down step the focused field within its range and repaint once per change', async () => {
+    const page = await OpenPage(browser, '?terms=15');
+    await page.focus('#Rx2');
+    let paints = await Paints(page);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await Value(page, 'Rx2'), 2);
+    assert.equal(await Paints(page), paints + 2);
+    await AssertSamePicture(page, ['--terms', '15', '--angle', '2']);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await Value(page, 'Rx2'), 0);
+    await page.focus('#Rx3');
+    paints = await Paints(page);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await Value(page, 'Rx3'), 16);
+    assert.equal(await Paints(page), paints + 1, 'a step at the maximum paints nothing');
+    // Typing changes nothing.
+    await page.keyboard.type('7');
+    await page.keyboard.press('Backspace');
+    assert.equal(await Value(page, 'Rx3'), 16);
+    await AssertSamePicture(page, ['--terms', '16']);
+    await page.close();
+  });
+
+  test('Tab goes through the controls in the window\'s order', async () => {
+    const page = await OpenPage(browser);
+    await page.focus('#Rx2');
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.value));
+    }
+    assert.deepEqual(order, ['Rx2', 'CB1', '2', 'Rx3', 'Rx4', 'D10']);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Rx4');
+    await page.close();
+  });
+
+  test('the stepping button steps at once, after 400 ms and then every 100 ms', async () => {
+    const page = await OpenPage(browser);
+    const box = await page.$eval('#Rx3 + .step', (e) => {
+      const r = e.getBoundingClientRect();
+      return {x: r.left, y: r.top, side: r.width};
+    });
+    // When each step came, by the page's clock from the press on.
+    await page.evaluate(() => {
+      window.steps = [];
+      const field = document.getElementById('Rx3');
+      field.nextElementSibling.addEventListener('pointerdown', () => { window.pressed = performance.now(); },
+                                                {capture: true});
+      new MutationObserver(() => window.steps.push(performance.now() - window.pressed))
+          .observe(field, {attributeFilter: ['aria-valuenow']});
+    });
+    // Upper-left half: up, held for about 650 ms.
+    await page.mouse.move(box.x + 3, box.y + 3);
+    await page.mouse.down();
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Rx3');
+    await new Promise((resolve) => setTimeout(resolve, 650));
+    await page.mouse.up();
+    const steps = await page.evaluate(() => window.steps);
+    assert.ok(steps.length >= 4, steps.join(' '));
+    // At once, then at 400, 500, 600 ms…: never early. How late a step comes
+    // depends on how busy the machine is, and so does the number of steps
+    // before the release is handled; neither is judged here.
+    steps.forEach((at, i) => {
+      const due = i === 0 ? 0 : 400 + 100 * (i - 1);
+      assert.ok(at >= due - 1, `step ${i} at ${at} ms: ${steps.join(' ')}`);
+    });
+    const held = await Value(page, 'Rx3');
+    assert.equal(held, 2 + steps.length);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await Value(page, 'Rx3'), held, 'released, it steps no more');
+    // Lower-right half: down.
+    await page.mouse.move(box.x + box.side - 3, box.y + box.side - 3);
+    await page.mouse.down();
+    await page.mouse.up();
+    assert.equal(await Value(page, 'Rx3'), held - 1);
+    await AssertSamePicture(page, ['--terms', String(held - 1)]);
+    await page.close();
+  });
+
+  test('Simulation turns at 200° per second, once per frame, and Abbruch stops it', async () => {
+    const page = await OpenPage(browser, '?type=1&terms=16&radius=40&curve=1');
+    // Frames counted by the page's own clock, to see that none is painted twice.
+    await page.evaluate(() => {
+      window.frameCount = 0;
+      const Count = () => { ++window.frameCount; requestAnimationFrame(Count); };
+      requestAnimationFrame(Count);
+    });
+    await page.click('#D10');
+    assert.equal(await Text(page, 'D10'), 'Abbruch');
+    // In a frame after the page's own: the angle painted for that frame's time.
+    const Sample = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame((at) => resolve({
+      at, angle: Number(document.getElementById('Rx2').value),
+      paints: window.wavemixPage.paints, frames: window.frameCount}))));
+    const first = await Sample();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const last = await Sample();
+    await page.click('#D10');
+    assert.equal(await Text(page, 'D10'), 'Simulation');
+    // 721 angles to a turn and a half: a sample that came late may have wrapped.
+    const turned = (last.angle - first.angle + 721) % 721;
+    const speed = turned / (last.at - first.at) * 1000;
+    const fps = (last.paints - first.paints) / (last.at - first.at) * 1000;
+    console.log(`${kind}: ${speed.toFixed(1)} °/s, ${fps.toFixed(1)} pictures per second, ` +
+                `${last.frames - first.frames} frames`);
+    assert.ok(Math.abs(speed - 200) <= 4, `${speed} °/s`);
+    assert.ok(last.paints - first.paints <= last.frames - first.frames + 1, 'a paint per frame at most');
+    const stopped = await Value(page, 'Rx2');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(await Value(page, 'Rx2'), stopped);
+    await page.close();
+  });
+
+  test('the animation wraps from 720 to 0 and starts from the address', async () => {
+    const page = await browser.newPage();
+    // Every frame's angle, from the page's first frame on.
+    await page.evaluateOnNewDocument(() => {
+      window.angles = [];
+      const Record = () => {
+        const field = document.getElementById('Rx2');
+        if (field && field.value !== '') window.angles.push(Number(field.value));
+        requestAnimationFrame(Record);
+      };
+      requestAnimationFrame(Record);
+    });
+    await page.goto(PageUrl('?angle=690&simulate=1'));
+    await page.waitForFunction(() => window.angles.some((angle) => angle < 100), {timeout: 5000});
+    assert.equal(await Text(page, 'D10'), 'Abbruch');
+    const angles = await page.evaluate(() => window.angles);
+    const wrap = angles.findIndex((angle, i) => i > 0 && angle < angles[i - 1]);
+    assert.ok(wrap > 0 && angles[wrap - 1] >= 690 && angles[wrap] < 100, angles.join(' '));
+    assert.ok(Math.max(...angles) <= 720);
+    await page.close();
+  });
+
+  test('the page works from a web server too', async () => {
+    const server = await ServePage();
+    try {
+      const page = await browser.newPage();
+      await page.goto(`${server.origin}/wavemix.html?type=5&terms=7`);
+      await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+      await AssertSamePicture(page, ['--type', '5', '--terms', '7']);
+      await page.close();
+    } finally {
+      await browser.defaultBrowserContext().clearPermissionOverrides();
+      server.close();
+    }
+  });
+});
+
+describe(`the page in ${kind} in English`, () => {
+  let browser;
+  before(async () => { browser = await Launch(kind, 'en-US'); });
+  after(async () => { await browser.close(); });
+
+  test('English under an English browser, German when the address asks for it', async () => {
+    const Texts = (page) => page.evaluate(() => ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10',
+                                                 'save', 'copy', 'link']
+        .map((id) => document.getElementById(id).textContent));
+    let page = await OpenPage(browser);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.deepEqual(await Texts(page), ['Angle in °', 'Terms', 'Radius', 'Show curve',
+                                         'Function type', 'Simulation', 'Save picture',
+                                         'Copy picture', 'Copy link']);
+    assert.equal(await page.title(), 'Addition of sine functions');
+    await page.click('#D10');
+    assert.equal(await Text(page, 'D10'), 'Stop');
+    await page.close();
+    page = await OpenPage(browser, '?lang=de&radius=7');
+    assert.equal((await Texts(page))[0], 'Winkel in °');
+    assert.equal(await Text(page, 'notice'), 'radius erwartet eine ganze Zahl von 40 bis 100, nicht „7“');
+    await page.close();
+    page = await OpenPage(browser, '?radius=7');
+    assert.equal(await Text(page, 'notice'), 'radius expects a whole number from 40 to 100, not “7”');
+    await page.close();
+  });
+});
+}
+
+// Downloads and the clipboard are driven through Chromium's own protocol.
+describe('out of the page, in chromium', () => {
+  let browser;
+  before(async () => { browser = await Launch('chromium', 'de-DE'); });
+  after(async () => { await browser.close(); });
+
+  test('Bild speichern downloads the picture, pixel for pixel', async () => {
+    const page = await OpenPage(browser, '?type=6&terms=12&radius=85&angle=500&curve=1');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await page.click('#save');
+    const file = path.join(folder, 'wavemix-typ6-n12.png');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const saved = ReadPng(fs.readFileSync(file));
+    const picture = RenderedPixels(['--type', '6', '--terms', '12', '--radius', '85', '--angle', '500',
+                                    '--curve']);
+    assert.deepEqual([saved.width, saved.height], [picture.width, picture.height]);
+    assert.ok(saved.rgba.equals(picture.rgba));
+    await page.close();
+  });
+
+  test('Link kopieren puts the address of the current settings on the clipboard', async () => {
+    const page = await OpenPage(browser, '?type=3');
+    // The clipboard serves only the page that has the focus.
+    await page.bringToFront();
+    await page.focus('#Rx4');
+    await page.keyboard.press('ArrowDown');
+    await page.click('#CB1');
+    await page.click('#link');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal(await Text(page, 'notice'), 'Der Link ist in der Zwischenablage.');
+    await browser.defaultBrowserContext().overridePermissions(
+        await page.evaluate(() => location.origin), ['clipboard-read']);
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    await browser.defaultBrowserContext().clearPermissionOverrides();
+    assert.equal(link, PageUrl('?type=3&terms=2&radius=69&angle=0&curve=1'));
+    await page.close();
+  });
+
+  test('Bild kopieren puts the picture on the clipboard, pixel for pixel', async () => {
+    const page = await OpenPage(browser, '?type=8&terms=5');
+    await page.bringToFront();
+    await page.click('#copy');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal(await Text(page, 'notice'), 'Das Bild ist in der Zwischenablage.');
+    await browser.defaultBrowserContext().overridePermissions(
+        await page.evaluate(() => location.origin), ['clipboard-read']);
+    const base64 = await page.evaluate(async () => {
+      const [item] = await navigator.clipboard.read();
+      const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+      let text = '';
+      for (const byte of bytes) text += String.fromCharCode(byte);
+      return btoa(text);
+    });
+    await browser.defaultBrowserContext().clearPermissionOverrides();
+    const copied = ReadPng(Buffer.from(base64, 'base64'));
+    assert.ok(copied.rgba.equals(RenderedPixels(['--type', '8', '--terms', '5']).rgba));
+    await page.close();
+  });
+
+  test('Bild kopieren says so where the browser refuses the clipboard', async () => {
+    const server = await ServePage();
+    try {
+      await browser.defaultBrowserContext().overridePermissions(server.origin, []);
+      const page = await browser.newPage();
+      await page.bringToFront();
+      await page.goto(`${server.origin}/wavemix.html`);
+      await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+      await page.click('#copy');
+      await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+      assert.equal(await Text(page, 'notice'), 'Dieser Browser lässt die Seite kein Bild in die ' +
+                   'Zwischenablage legen; „Bild speichern“ geht immer.');
+      await page.close();
+    } finally {
+      await browser.defaultBrowserContext().clearPermissionOverrides();
+      server.close();
+    }
+  });
+});
