@@ -2,8 +2,8 @@
 # Installs what is missing, then builds and runs every test twice: once in the
 # plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer. The
 # plain build also builds the benchmarks so that they keep compiling. Last, the
-# suites of the numbers and the pictures run once more with the software
-# extended type, which must give the same numbers and pixels as the x87.
+# whole suite runs once more with the software extended type, which must give
+# the same numbers, pixels, traces and frames as the x87.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -19,10 +19,10 @@ cmake --build build-sanitize -j"$jobs" --target all
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAVEMIX_SOFTWARE_EXTENDED=ON
-soft_tests=(series/series_tests trig/trig_tests extended/extended_tests axes/axes_tests
-            raster/raster_tests scene/scene_tests golden/golden_tests)
-cmake --build build-soft -j"$jobs" --target "${soft_tests[@]##*/}"
-for test in "${soft_tests[@]}"; do build-soft/tests/"$test" --gtest_brief=1; done
+cmake --build build-soft -j"$jobs"
+# The package and its metadata hold no numbers; the plain build checks them.
+ctest --test-dir build-soft --output-on-failure -j"$jobs" \
+      -E '^(debian_package_.*|desktop_file_validate|metainfo_validate|install_file_list)$'
 
 # The page: the core as WebAssembly, its suites under node, and the page
 # itself in headless Chromium against wavemix-render's pictures.

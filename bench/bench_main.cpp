@@ -1,5 +1,6 @@
 // Runs every benchmark, then sets the worst-case picture and the window's
-// worst-case tick against the naive floor measured in the same run.
+// worst-case tick against the naive floor measured in the same run, and the
+// software extended type's worst picture against the hardware's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -57,17 +58,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double* floor = reporter.SecondsOf("BM_NaiveFloor");
-    if (floor == nullptr || *floor <= 0) return 0;
     const struct {
         const char* name;
+        const char* base;
         double goal;
-    } ratios[] = {{"BM_PictureWorst", 0.15}, {"BM_WindowTickWorst", 0.25}};
+    } ratios[] = {{"BM_PictureWorst", "BM_NaiveFloor", 0.15},
+                  {"BM_WindowTickWorst", "BM_NaiveFloor", 0.25},
+                  {"BM_PictureWorstSoftware", "BM_PictureWorst", 3}};
     for (const auto& ratio : ratios) {
         const double* seconds = reporter.SecondsOf(ratio.name);
-        if (seconds == nullptr) continue;
-        std::printf("%s / BM_NaiveFloor = %.3f (%.0f us / %.0f us; goal <= %.2f)\n", ratio.name,
-                    *seconds / *floor, *seconds * 1e6, *floor * 1e6, ratio.goal);
+        const double* base = reporter.SecondsOf(ratio.base);
+        if (seconds == nullptr || base == nullptr || *base <= 0) continue;
+        std::printf("%s / %s = %.3f (%.0f us / %.0f us; goal <= %.2f)\n", ratio.name, ratio.base,
+                    *seconds / *base, *seconds * 1e6, *base * 1e6, ratio.goal);
     }
     return 0;
 }

@@ -7,8 +7,7 @@
 
 #include "basics.h"
 #include "partial_sum.h"
-#include "plot_geometry.h"
-#include "scene.h"
+#include "worst_picture.h"
 
 namespace wavemix {
 namespace {
@@ -16,37 +15,17 @@ namespace {
 constexpr int kWidth = kPlotWidth;
 constexpr int kHeight = kPlotHeight;
 
-// The most expensive settings of the window: the smallest radius gives the
-// longest curve (778 columns), type 1 at 16 terms the highest frequencies,
-// and the curve flag draws all of it.
-PlotSettings WorstSettings() {
-    PlotSettings s;
-    s.functionType = 1;
-    s.termCount = kTermCountRange.maximum;
-    s.radius = kRadiusRange.minimum;
-    s.angle = kAngleRange.maximum - 1;
-    s.showCurve = true;
-    return s;
-}
-
 PlotGeometry WorstGeometry() {
     return ComputePlotGeometry(kWidth, kHeight, WorstSettings().radius);
 }
 
 void BM_PictureStart(benchmark::State& state) {
-    for (auto _ : state) {
-        DrawingSurface picture = PaintPicture(kWidth, kHeight, PlotSettings{});
-        benchmark::DoNotOptimize(picture.Pixels());
-    }
+    PaintPictures(state, PlotSettings{});
 }
 BENCHMARK(BM_PictureStart)->Unit(benchmark::kMicrosecond);
 
 void BM_PictureWorst(benchmark::State& state) {
-    const PlotSettings settings = WorstSettings();
-    for (auto _ : state) {
-        DrawingSurface picture = PaintPicture(kWidth, kHeight, settings);
-        benchmark::DoNotOptimize(picture.Pixels());
-    }
+    PaintPictures(state, WorstSettings());
 }
 BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
 
@@ -55,10 +34,7 @@ BENCHMARK(BM_PictureWorst)->Unit(benchmark::kMicrosecond);
 void BM_PictureWorstType4(benchmark::State& state) {
     PlotSettings settings = WorstSettings();
     settings.functionType = 4;
-    for (auto _ : state) {
-        DrawingSurface picture = PaintPicture(kWidth, kHeight, settings);
-        benchmark::DoNotOptimize(picture.Pixels());
-    }
+    PaintPictures(state, settings);
 }
 BENCHMARK(BM_PictureWorstType4)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,9 @@
 // and a 64-bit significand with an explicit integer bit, and the x87's
 // results at 64-bit precision with round to nearest even. Every operation
 // forms its result exactly in wide integers and hands it to RoundPack, the one
-// place where a result is rounded.
+// place where a result is rounded. Operations on normal numbers with a normal
+// result, nearly all of a picture's, take an inline fast path with the same
+// rounding.
 //
 // Specials behave as on the x87: signed zeros, subnormals, infinities, NaNs
 // (an invalid operation gives the x87's default NaN, negative and quiet; a NaN
@@ -11,6 +13,7 @@
 // given a meaning.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -94,9 +97,7 @@ class SoftExtended {
         return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | kMaxExponent),
                         kIntegerBit);
     }
-    static constexpr SoftExtended Zero(bool negative) {
-        return FromBits(negative ? 0x8000 : 0, 0);
-    }
+    static constexpr SoftExtended Zero(bool negative) { return FromBits(negative ? 0x8000 : 0, 0); }
 
   private:
     static constexpr SoftExtended FromInteger(long long value);
@@ -115,6 +116,13 @@ constexpr std::uint64_t High(U128 v) {
 }
 constexpr std::uint64_t Low(U128 v) {
     return static_cast<std::uint64_t>(v);
+}
+
+// Whether significand.extra rounds up to nearest even: above half, or at
+// half when significand is odd.
+constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return extra > kHalf - (significand & 1);
 }
 
 // v >> shift, with every bit shifted out folded into the lowest bit.
@@ -148,40 +156,52 @@ constexpr SoftExtended QuietNaN(SoftExtended a, SoftExtended b) {
     return SoftExtended::FromBits(pick.SignExponent(), pick.Significand() | kQuiet);
 }
 
-constexpr SoftExtended AddMagnitudes(bool negative, SoftExtended::Unpacked a,
-                                     SoftExtended::Unpacked b) {
-    if (a.exponent < b.exponent) std::swap(a, b);
-    const U128 va = static_cast<U128>(a.significand) << 64;
-    const U128 vb = ShiftRightJam(static_cast<U128>(b.significand) << 64, a.exponent - b.exponent);
-    U128 sum = va + vb;
-    int exponent = a.exponent;
-    if (sum < va) {  // carried out of the top
-        sum = (sum >> 1) | (sum & 1) | (static_cast<U128>(1) << 127);
-        ++exponent;
+// (significand << 64) >> shift, the bits shifted out folded into the lowest
+// bit: ShiftRightJam in halves, as a shift of 128 bits by a variable count
+// costs several branches.
+[[gnu::always_inline]] constexpr U128 AlignRight(std::uint64_t significand, int shift) {
+    if (shift < 64) {
+        const std::uint64_t low = (significand << (63 - shift)) << 1;
+        return (static_cast<U128>(significand >> shift) << 64) | low;
     }
-    return SoftExtended::RoundPack(negative, exponent, High(sum), Low(sum));
+    // Beyond 127 the significand is all sticky bit, as at 127.
+    const int rest = std::min(shift - 64, 63);
+    return (significand >> rest) | (((significand << (63 - rest)) << 1) != 0);
 }
 
-constexpr SoftExtended SubtractMagnitudes(bool negative, SoftExtended::Unpacked a,
-                                          SoftExtended::Unpacked b) {
-    if (a.exponent < b.exponent ||
-        (a.exponent == b.exponent && a.significand < b.significand)) {
+// a + b exactly, for nonzero a and b, as sign * significand * 2^(exponent -
+// kBias - 127) with the top bit of significand set, or zero where they cancel.
+struct WideSum {
+    bool negative;
+    int exponent;
+    U128 significand;
+};
+[[gnu::always_inline]] constexpr WideSum SumOf(SoftExtended::Unpacked a, SoftExtended::Unpacked b) {
+    // The larger magnitude first.
+    if (a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand) {
         std::swap(a, b);
-        negative = !negative;
     }
-    if (a.exponent == b.exponent && a.significand == b.significand) {
-        return SoftExtended::Zero(false);  // x - x is +0 when rounding to nearest
-    }
+    int exponent = a.exponent;
     const U128 va = static_cast<U128>(a.significand) << 64;
-    const U128 vb = ShiftRightJam(static_cast<U128>(b.significand) << 64, a.exponent - b.exponent);
-    U128 difference = va - vb;
-    const int shift = CountLeadingZeros(difference);
-    difference <<= shift;
-    return SoftExtended::RoundPack(negative, a.exponent - shift, High(difference),
-                                   Low(difference));
+    const U128 aligned = AlignRight(b.significand, a.exponent - b.exponent);
+    U128 v;
+    if (a.negative == b.negative) {
+        v = va + aligned;
+        if (v < va) {  // carried out of the top
+            v = (v >> 1) | (v & 1) | (static_cast<U128>(1) << 127);
+            ++exponent;
+        }
+    } else {
+        v = va - aligned;
+        if (v == 0) return {false, 0, 0};  // x - x is +0 when rounding to nearest
+        const int leading = CountLeadingZeros(v);
+        v <<= leading;
+        exponent -= leading;
+    }
+    return {a.negative, exponent, v};
 }
 
-constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
+[[gnu::noinline]] constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return QuietNaN(a, b);
     if (a.IsInfinity()) {
         if (b.IsInfinity() && a.Negative() != b.Negative()) return SoftExtended::DefaultNaN();
@@ -190,10 +210,25 @@ constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
     if (b.IsInfinity()) return b;
     if (a.IsZero()) return b.IsZero() ? SoftExtended::Zero(a.Negative() && b.Negative()) : b;
     if (b.IsZero()) return a;
-    const SoftExtended::Unpacked ua = a.Unpack();
-    const SoftExtended::Unpacked ub = b.Unpack();
-    return ua.negative == ub.negative ? AddMagnitudes(ua.negative, ua, ub)
-                                      : SubtractMagnitudes(ua.negative, ua, ub);
+    const WideSum sum = SumOf(a.Unpack(), b.Unpack());
+    return SoftExtended::RoundPack(sum.negative, sum.exponent, High(sum.significand),
+                                   Low(sum.significand));
+}
+
+// RoundPack for a result whose exponent is normal before rounding; false
+// where it is not, or where rounding carries it to overflow.
+[[gnu::always_inline]] constexpr bool RoundNormal(bool negative, int exponent,
+                                                  std::uint64_t significand, std::uint64_t extra,
+                                                  SoftExtended& result) {
+    if (static_cast<unsigned>(exponent - 1) >= SoftExtended::kMaxExponent - 1) return false;
+    significand += RoundsUp(significand, extra);
+    if (significand == 0) {  // all ones rounded up
+        significand = SoftExtended::kIntegerBit;
+        if (++exponent == SoftExtended::kMaxExponent) return false;
+    }
+    result = SoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent),
+                                    significand);
+    return true;
 }
 
 }  // namespace soft_detail
@@ -201,6 +236,11 @@ constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
 constexpr SoftExtended SoftExtended::RoundPack(bool negative, int exponent,
                                                std::uint64_t significand, std::uint64_t extra) {
     using soft_detail::U128;
+    SoftExtended result;
+    if (significand != 0 &&
+        soft_detail::RoundNormal(negative, exponent, significand, extra, result)) {
+        return result;
+    }
     if (significand == 0 && extra == 0) return Zero(negative);
     if (exponent <= 0) {
         const U128 shifted = soft_detail::ShiftRightJam(
@@ -209,8 +249,7 @@ constexpr SoftExtended SoftExtended::RoundPack(bool negative, int exponent,
         extra = soft_detail::Low(shifted);
         exponent = 0;
     }
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (extra > kHalf || (extra == kHalf && (significand & 1) != 0)) {
+    if (soft_detail::RoundsUp(significand, extra)) {
         ++significand;
         if (significand == 0) {
             significand = kIntegerBit;
@@ -271,8 +310,7 @@ constexpr SoftExtended::operator double() const {
         soft_detail::ShiftRightJam(static_cast<soft_detail::U128>(u.significand) << 64, shift);
     std::uint64_t kept = soft_detail::High(wide);
     const std::uint64_t rest = soft_detail::Low(wide);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    if (soft_detail::RoundsUp(kept, rest)) ++kept;
     if (e < 1) {
         // A subnormal double; rounding up into the hidden bit gives the least normal.
         return std::bit_cast<double>(sign | kept);
@@ -286,18 +324,17 @@ constexpr SoftExtended::operator double() const {
                                  (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 
-constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
-    return soft_detail::Add(a, b);
+namespace soft_detail {
+
+// The general forms of - and *, for any operands.
+[[gnu::noinline]] constexpr SoftExtended Subtract(SoftExtended a, SoftExtended b) {
+    if (a.IsNaN() || b.IsNaN()) return QuietNaN(a, b);
+    return Add(a, -b);
 }
 
-constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return soft_detail::QuietNaN(a, b);
-    return soft_detail::Add(a, -b);
-}
-
-constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+[[gnu::noinline]] constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
-    if (a.IsNaN() || b.IsNaN()) return soft_detail::QuietNaN(a, b);
+    if (a.IsNaN() || b.IsNaN()) return QuietNaN(a, b);
     if (a.IsInfinity() || b.IsInfinity()) {
         if (a.IsZero() || b.IsZero()) return SoftExtended::DefaultNaN();
         return SoftExtended::Infinity(negative);
@@ -305,14 +342,64 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (a.IsZero() || b.IsZero()) return SoftExtended::Zero(negative);
     const SoftExtended::Unpacked ua = a.Unpack();
     const SoftExtended::Unpacked ub = b.Unpack();
-    soft_detail::U128 product = static_cast<soft_detail::U128>(ua.significand) * ub.significand;
+    U128 product = static_cast<U128>(ua.significand) * ub.significand;
     int exponent = ua.exponent + ub.exponent - SoftExtended::kBias + 1;
-    if (soft_detail::High(product) < SoftExtended::kIntegerBit) {
+    if (High(product) < SoftExtended::kIntegerBit) {
         product <<= 1;
         --exponent;
     }
-    return SoftExtended::RoundPack(negative, exponent, soft_detail::High(product),
-                                   soft_detail::Low(product));
+    return SoftExtended::RoundPack(negative, exponent, High(product), Low(product));
+}
+
+// The fast paths. Nearly every operation of the picture has normal operands
+// and a normal result; these handle exactly that case inline, with the same
+// rounding as RoundPack, and decline everything else to the general forms.
+
+[[gnu::always_inline]] constexpr bool IsNormal(SoftExtended x) {
+    return static_cast<unsigned>(x.Exponent() - 1) < SoftExtended::kMaxExponent - 1;
+}
+
+[[gnu::always_inline]] constexpr bool AddNormal(SoftExtended a, SoftExtended b, SoftExtended& sum) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    const WideSum w = SumOf({a.Negative(), a.Exponent(), a.Significand()},
+                            {b.Negative(), b.Exponent(), b.Significand()});
+    if (w.significand == 0) {
+        sum = SoftExtended::Zero(false);
+        return true;
+    }
+    return RoundNormal(w.negative, w.exponent, High(w.significand), Low(w.significand), sum);
+}
+
+[[gnu::always_inline]] constexpr bool MultiplyNormal(SoftExtended a, SoftExtended b,
+                                                     SoftExtended& product) {
+    if (!IsNormal(a) || !IsNormal(b)) return false;
+    U128 p = static_cast<U128>(a.Significand()) * b.Significand();
+    int exponent = a.Exponent() + b.Exponent() - SoftExtended::kBias + 1;
+    if (High(p) < SoftExtended::kIntegerBit) {
+        p <<= 1;
+        --exponent;
+    }
+    return RoundNormal(a.Negative() != b.Negative(), exponent, High(p), Low(p), product);
+}
+
+}  // namespace soft_detail
+
+[[gnu::always_inline]] constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    SoftExtended sum;
+    if (soft_detail::AddNormal(a, b, sum)) return sum;
+    return soft_detail::Add(a, b);
+}
+
+[[gnu::always_inline]] constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    SoftExtended difference;
+    if (soft_detail::AddNormal(a, -b, difference)) return difference;
+    return soft_detail::Subtract(a, b);
+}
+
+[[gnu::always_inline]] constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    SoftExtended product;
+    if (soft_detail::MultiplyNormal(a, b, product)) return product;
+    return soft_detail::Multiply(a, b);
 }
 
 constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -343,8 +430,8 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
         significand = static_cast<std::uint64_t>(quotient);
         --exponent;
         const U128 twice = static_cast<U128>(remainder) << 1;
-        extra = remainder == 0        ? 0
-                : twice > ub.significand ? kHalf | 1
+        extra = remainder == 0            ? 0
+                : twice > ub.significand  ? kHalf | 1
                 : twice == ub.significand ? kHalf
                                           : 1;
     }
@@ -362,8 +449,8 @@ constexpr bool operator<(SoftExtended a, SoftExtended b) {
     if (a.IsZero() && b.IsZero()) return false;
     if (a.Negative() != b.Negative()) return a.Negative();
     // Same sign: the fields order the magnitudes.
-    const bool smallerMagnitude =
-        a.Exponent() != b.Exponent() ? a.Exponent() < b.Exponent() : a.Significand() < b.Significand();
+    const bool smallerMagnitude = a.Exponent() != b.Exponent() ? a.Exponent() < b.Exponent()
+                                                               : a.Significand() < b.Significand();
     const bool sameMagnitude = a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
     if (sameMagnitude) return false;
     return a.Negative() ? !smallerMagnitude : smallerMagnitude;
