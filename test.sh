@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once in the
 # plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer. The
-# plain build also builds the benchmarks so that they keep compiling. Last, the
+# plain build also builds the benchmarks so that they keep compiling. Then the
 # whole suite runs once more with the software extended type, which must give
-# the same numbers, pixels, traces and frames as the x87.
+# the same numbers, pixels, traces and frames as the x87. Then the arm64 cross
+# build runs its suites under qemu, and its tool must write the same pictures
+# and traces as both x86 builds' tools. Last, the page in the browsers.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -23,6 +25,16 @@ cmake --build build-soft -j"$jobs"
 # The package and its metadata hold no numbers; the plain build checks them.
 ctest --test-dir build-soft --output-on-failure -j"$jobs" \
       -E '^(debian_package_.*|desktop_file_validate|metainfo_validate|install_file_list)$'
+
+# Under the emulator the tests that paint from many threads take minutes and
+# prove the locking, not the numbers; the native builds run them.
+cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+cmake --build build-arm64 -j"$jobs"
+ctest --test-dir build-arm64 --output-on-failure -j"$jobs" --timeout 600 \
+      -E '^(ConcurrentPaintTest\.|VectorPictureTest\.WorksheetWhilePicturesArePainted$)'
+# qemu as the toolchain file runs it.
+tests/cross/same_pictures.sh build/tools/wavemix-render build-soft/tools/wavemix-render \
+  "qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/tools/wavemix-render"
 
 # The page: the core as WebAssembly, its suites under node, and the page
 # itself in headless Chromium against wavemix-render's pictures.

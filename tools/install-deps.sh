@@ -26,17 +26,47 @@ packages=(
 # npm comes with some builds of nodejs and apart from Debian's.
 command -v npm >/dev/null || packages+=(npm)
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-    missing+=("$package")
-  fi
-done
+# The arm64 cross build: the cross compiler, qemu to run its programs, and the
+# :arm64 libraries of the tool and its tests (pkgconf:arm64 brings the
+# aarch64-linux-gnu-pkg-config wrapper).
+cross_packages=(
+  g++-aarch64-linux-gnu qemu-user-static
+  pkgconf:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 libgif-dev:arm64
+  libcairo2-dev:arm64 zlib1g-dev:arm64
+)
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Prints those of the given packages that are not installed.
+missing_of() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+      echo "$package"
+    fi
+  done
+}
 
-echo "Installing: ${missing[*]}"
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t cross_missing < <(missing_of "${cross_packages[@]}")
+add_arm64=false
+dpkg --print-foreign-architectures | grep -qx arm64 || add_arm64=true
+
+[ ${#missing[@]} -eq 0 ] && [ ${#cross_missing[@]} -eq 0 ] && exit 0
+
 run_as_root=()
 [ "$(id -u)" -eq 0 ] || run_as_root=(sudo)
+if $add_arm64; then
+  echo "Adding the dpkg architecture arm64"
+  "${run_as_root[@]}" dpkg --add-architecture arm64
+fi
 "${run_as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q "${missing[@]}"
+fi
+# The :arm64 packages must sit beside the amd64 ones: apt stops rather than
+# remove any package to make room for them.
+if [ ${#cross_missing[@]} -gt 0 ]; then
+  echo "Installing: ${cross_missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q --no-remove "${cross_missing[@]}"
+fi

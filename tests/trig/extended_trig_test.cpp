@@ -21,11 +21,12 @@ namespace {
 constexpr long double kMaxUlps = 2;
 
 // One unit in the last place of an extended number (64-bit significand) of
-// the magnitude of `v`; where long double is wider than that, sinl and cosl
-// are the more precise reference, not the measure.
+// the magnitude of `v`. Where long double is wider, sinl's more exact result
+// is measured in the same units.
 long double Ulp(long double v) {
+    constexpr int kExtendedDigits = 64;
     if (v == 0) return std::numeric_limits<long double>::denorm_min();
-    return std::ldexp(1.0L, std::ilogb(v) - 63);
+    return std::ldexp(1.0L, std::ilogb(v) - (kExtendedDigits - 1));
 }
 
 // Error of `got` against `want` in units of the last place of `want`.
