@@ -176,7 +176,9 @@ TEST_F(PlotExportTest, AnimationIsSavedWhileTheWindowAnimates) {
     // Copying, the other saves and the tone go on; a second animation waits
     // its turn.
     for (int i = 0; i < kMenu.size(); ++i) {
-        if (i != 4 && !kMenu[i].isEmpty()) EXPECT_TRUE(Action(kMenu[i])->isEnabled()) << i;
+        if (i != 4 && !kMenu[i].isEmpty()) {
+            EXPECT_TRUE(Action(kMenu[i])->isEnabled()) << i;
+        }
     }
     EXPECT_FALSE(Action(kMenu[4])->isEnabled());
     TakePaints();
