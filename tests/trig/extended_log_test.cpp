@@ -15,6 +15,12 @@ namespace {
 constexpr long double kRelativeTolerance = 0x1p-61L;
 
 TEST(ExtendedLogTest, MatchesLibrary) {
+    // Some C libraries (emscripten's, where long double is quad) compute logl
+    // in double precision: too coarse to judge the extended logarithm by.
+    constexpr long double kLn2 = 0xb.17217f7d1cf79acp-4L;  // ln 2 to 64 bits
+    if (std::fabs(logl(2.0L) - kLn2) > 0x1p-64L) {
+        GTEST_SKIP() << "this C library's logl is less precise than the extended format";
+    }
     std::mt19937_64 random(21);
     std::uniform_real_distribution<double> exponent(-60, 60);
     std::vector<long double> arguments = {1, 2, 0.5L, 10, 1e-19L, 0.7071L, 1.4142L, 3.14159L, 720};
