@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that wavemix needs to build, test and run,
-# and only those that are missing. Prints what it installs.
+# and only those that are missing. Prints what it installs. With --window,
+# only what builds and runs the window: not the page's compiler and browsers,
+# nor the arm64 cross build, which only the tests need.
 set -euo pipefail
+window_only=false
+[ "${1:-}" = --window ] && window_only=true
 
 packages=(
   g++ make cmake
@@ -20,11 +24,13 @@ packages=(
   dpkg-dev lintian  # the Debian package: shlibdeps, and its check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
   poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
+)
+page_packages=(
   emscripten nodejs  # the page: the core as WebAssembly, its suites run under node
   chromium firefox-esr  # the page's tests, headless
 )
 # npm comes with some builds of nodejs and apart from Debian's.
-command -v npm >/dev/null || packages+=(npm)
+command -v npm >/dev/null || page_packages+=(npm)
 
 # The arm64 cross build: the cross compiler, qemu to run its programs, and the
 # :arm64 libraries of the tool and its tests (pkgconf:arm64 brings the
@@ -46,10 +52,14 @@ missing_of() {
   done
 }
 
-mapfile -t missing < <(missing_of "${packages[@]}")
+if $window_only; then
+  page_packages=()
+  cross_packages=()
+fi
+mapfile -t missing < <(missing_of "${packages[@]}" "${page_packages[@]}")
 mapfile -t cross_missing < <(missing_of "${cross_packages[@]}")
 add_arm64=false
-dpkg --print-foreign-architectures | grep -qx arm64 || add_arm64=true
+$window_only || dpkg --print-foreign-architectures | grep -qx arm64 || add_arm64=true
 
 [ ${#missing[@]} -eq 0 ] && [ ${#cross_missing[@]} -eq 0 ] && exit 0
 
