@@ -30,6 +30,8 @@ inline constexpr SettingRange kTermCountRange{2, 16, 2};
 inline constexpr SettingRange kRadiusRange{40, 100, 70};  // pixels
 inline constexpr SettingRange kFunctionTypeRange{0, kSeriesCount - 1, 2};
 inline constexpr bool kShowCurveAtStart = false;
+// The animation turns the angle by one degree a tick: 200° a second.
+inline constexpr int kAnimationTickMs = 5;
 
 // Default-constructed, it holds the window's start settings.
 struct PlotSettings {

@@ -47,7 +47,6 @@ namespace {
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kLightGrey(0xF0, 0xF0, 0xF0);
-constexpr int kTimer1IntervalMs = 5;
 
 // Verdana at 12 pixels, or DejaVu Sans where Verdana is missing, as the
 // picture's own text does.
@@ -240,7 +239,7 @@ void Tphyf2::PB3Paintx(DrawingSurface& surface, const PlotSettings& settings) {
 
 void Tphyf2::FormShow(QObject*) {
     SetTimer1Enabled(false);
-    Timer1->setInterval(kTimer1IntervalMs);
+    Timer1->setInterval(wavemix::kAnimationTickMs);
 }
 
 void Tphyf2::D10C(QObject*) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "address_settings.h"
+#include "auto_repeat.h"
 #include "baked_glyph_source.h"
 #include "plot_geometry.h"
+#include "plot_settings.h"
 #include "scene.h"
 #include "series_catalog.h"
 
@@ -49,7 +51,8 @@ std::vector<AddressPair>& PendingPairs() {
 extern "C" {
 
 // The plot's size, the settings' ranges and start values, the series'
-// captions: one JSON object, so that the page states none of them itself.
+// captions, the animation's tick and the stepping button's repeat: one JSON
+// object, so that the page states none of them itself.
 EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
     using namespace wavemix;
     static std::string json;
@@ -59,6 +62,9 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
     AppendRange(json, "terms", kTermCountRange);
     AppendRange(json, "radius", kRadiusRange);
     AppendRange(json, "type", kFunctionTypeRange);
+    json += "\"tickMs\":" + std::to_string(kAnimationTickMs) +
+            ",\"firstRepeatMs\":" + std::to_string(AutoRepeat::kFirstDelayMs) +
+            ",\"repeatMs\":" + std::to_string(AutoRepeat::kRepeatMs) + ",";
     json += "\"curve\":";
     json += kShowCurveAtStart ? "true" : "false";
     json += ",\"captions\":[";

@@ -3,10 +3,6 @@
 // the picture that the WebAssembly core computes, and the animation takes its
 // angle from the time that has passed.
 (async () => {
-  const kTickMs = 5;  // one degree per tick, as the desktop's timer
-  const kFirstRepeatMs = 400;
-  const kRepeatMs = 100;
-
   const address = new URLSearchParams(location.search);
   const asked = address.get('lang');
   const language = asked === 'de' || asked === 'en' ? asked
@@ -20,6 +16,8 @@
 
   const core = await WavemixModule();
   const facts = JSON.parse(core.UTF8ToString(core._wavemix_facts()));
+  // One degree per tick, and the stepping button's repeat, as the desktop's.
+  const {tickMs: kTickMs, firstRepeatMs: kFirstRepeatMs, repeatMs: kRepeatMs} = facts;
 
   document.title = T(document.title);
   for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'copy', 'link']) {
