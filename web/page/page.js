@@ -209,7 +209,9 @@
     link.href = url;
     link.download = SuggestedName();
     link.click();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+    // The browser fetches the address after the click returns, later when busy:
+    // freed at once, the download can fail.
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
   });
   $('copy').addEventListener('click', async () => {
     try {

@@ -283,13 +283,14 @@ describe('out of the page, in chromium', () => {
     const page = await OpenPage(browser, '?type=6&terms=12&radius=85&angle=500&curve=1');
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
     const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await session.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+    const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
+      if (event.state !== 'inProgress') resolve(event.state);
+    }));
     await page.click('#save');
-    const file = path.join(folder, 'wavemix-typ6-n12.png');
-    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    const saved = ReadPng(fs.readFileSync(file));
+    assert.equal(await finished, 'completed');
+    const saved = ReadPng(fs.readFileSync(path.join(folder, 'wavemix-typ6-n12.png')));
     const picture = RenderedPixels(['--type', '6', '--terms', '12', '--radius', '85', '--angle', '500',
                                     '--curve']);
     assert.deepEqual([saved.width, saved.height], [picture.width, picture.height]);
