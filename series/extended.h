@@ -6,7 +6,6 @@
 // in Extended uses only the operations below and + - * / and comparisons.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -36,25 +35,18 @@ constexpr Extended ExtendedFromBits(std::uint64_t significand, int exponent) {
     for (; exponent < 0; ++exponent) scale /= 2;
     return static_cast<long double>(significand) * scale;
 #else
-    const int shift = std::countl_zero(significand);
-    return SoftExtended::FromBits(
-        static_cast<std::uint16_t>(SoftExtended::kBias + 63 - shift + exponent),
-        significand << shift);
+    return SoftExtended::FromSignificand(significand, exponent);
 #endif
 }
 
-// The 64 significand bits of x, its integer bit on top.
-inline std::uint64_t SignificandBits(Extended x) {
 #ifdef WAVEMIX_HARDWARE_EXTENDED
+// The 64 significand bits of x, its integer bit on top.
+inline std::uint64_t SignificandBits(long double x) {
     std::uint64_t significand;
     std::memcpy(&significand, &x, sizeof significand);
     return significand;
-#else
-    return x.Significand();
-#endif
 }
 
-#ifdef WAVEMIX_HARDWARE_EXTENDED
 // The x87's own correctly rounded results; SoftExtended has its own.
 inline long double Sqrt(long double x) {
     return std::sqrt(x);

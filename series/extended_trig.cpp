@@ -4,27 +4,12 @@
 
 namespace wavemix {
 
-using trig_detail::CosKernel;
-using trig_detail::Reduced;
-using trig_detail::SinKernel;
-
 Extended SinExtended(Extended x) {
-    return trig_detail::SinInline(x);
+    return trig_detail::SinTurned(x, 0);
 }
 
 Extended CosExtended(Extended x) {
-    Reduced a;
-    if (!trig_detail::ReduceAny(x, a)) return trig_detail::DefaultNaN();
-    switch (a.quadrant) {
-        case 0:
-            return CosKernel(a.r, a.tail);
-        case 1:
-            return -SinKernel(a.r, a.tail);
-        case 2:
-            return -CosKernel(a.r, a.tail);
-        default:
-            return SinKernel(a.r, a.tail);
-    }
+    return trig_detail::SinTurned(x, 1);
 }
 
 Extended AtanExtended(Extended t) {

@@ -1,14 +1,19 @@
 // The reduction and polynomials behind SinExtended and CosExtended, for code
 // in series/ that evaluates sines in a loop: inlined there, the argument and
 // the result stay on the x87 stack instead of passing through memory as 80-bit
-// values.
+// values. The steps are written once for any number type with the x87's
+// operations: long double on the x87, SoftExtended, and UnpackedExtended,
+// which runs the software type's common case without its checks.
 #pragma once
 
 #include <cstdint>
 
 #include <limits>
+#include <type_traits>
 
 #include "extended.h"
+#include "soft_extended.h"
+#include "unpacked_extended.h"
 
 namespace wavemix::trig_detail {
 
@@ -18,26 +23,40 @@ namespace wavemix::trig_detail {
 // Cody-Waite reduction by pi/2 is exact enough, where a reduction for any
 // magnitude would cost far more than the polynomial.
 
+// significand * 2^exponent as a Number, exactly.
+template <typename Number>
+constexpr Number Constant(std::uint64_t significand, int exponent) {
+    if constexpr (std::is_same_v<Number, Extended>) {
+        return ExtendedFromBits(significand, exponent);
+    } else {
+        return Number(SoftExtended::FromSignificand(significand, exponent));
+    }
+}
+
 // 2/pi rounded to a 64-bit significand.
-constexpr Extended kTwoOverPi = ExtendedFromBits(0xa2f9836e4e44152a, -64);
+template <typename Number>
+constexpr Number kTwoOverPi = Constant<Number>(0xa2f9836e4e44152a, -64);
 
 // pi/2 as hi + mid + lo. Hi and mid have few enough significant bits that
 // k * hi and k * mid are exact for every k the split serves, so that
 // x - k * hi cancels without rounding.
+template <typename Number>
 struct PiOver2Split {
-    Extended hi;
-    Extended mid;
-    Extended lo;
+    Number hi;
+    Number mid;
+    Number lo;
 };
 
 // To about 170 bits; the first two parts have 52 bits, for |k| < 2^12.
-constexpr PiOver2Split kNarrowSplit{ExtendedFromBits(0xc90fdaa22168c000, -63),
-                                    ExtendedFromBits(0x8d313198a2e03000, -117),
-                                    ExtendedFromBits(0xe0e6894812704453, -170)};
+template <typename Number>
+constexpr PiOver2Split<Number> kNarrowSplit{Constant<Number>(0xc90fdaa22168c000, -63),
+                                            Constant<Number>(0x8d313198a2e03000, -117),
+                                            Constant<Number>(0xe0e6894812704453, -170)};
 // To about 144 bits; the first two parts have 40 bits, for |k| < 2^24.
-constexpr PiOver2Split kWideSplit{ExtendedFromBits(0xc90fdaa221000000, -63),
-                                  ExtendedFromBits(0xd18469898c000000, -104),
-                                  ExtendedFromBits(0xc51701b839a25204, -144)};
+template <typename Number>
+constexpr PiOver2Split<Number> kWideSplit{Constant<Number>(0xc90fdaa221000000, -63),
+                                          Constant<Number>(0xd18469898c000000, -104),
+                                          Constant<Number>(0xc51701b839a25204, -144)};
 
 // Below this the narrow split serves, below kWideLimit the wide one. From
 // kWideLimit up, and for infinities and NaNs, the sine and cosine are the
@@ -46,87 +65,162 @@ constexpr PiOver2Split kWideSplit{ExtendedFromBits(0xc90fdaa221000000, -63),
 constexpr double kReductionLimit = 2048;
 constexpr double kWideLimit = 0x1p24;
 
-constexpr Extended Factorial(int n) {
-    Extended f = 1;
-    for (int i = 2; i <= n; ++i) f = f * Extended(i);  // exact up to 25!
+template <typename Number>
+constexpr Number Factorial(int n) {
+    Number f = 1;
+    for (int i = 2; i <= n; ++i) f = f * Number(i);  // exact up to 25!
     return f;
 }
 
 // Taylor coefficients, each 1/m! rounded once. On |r| <= pi/4 the first
 // omitted term of either series is below 0.1 unit in the last place.
-constexpr Extended kS3 = Extended(-1) / Factorial(3);
-constexpr Extended kS5 = Extended(1) / Factorial(5);
-constexpr Extended kS7 = Extended(-1) / Factorial(7);
-constexpr Extended kS9 = Extended(1) / Factorial(9);
-constexpr Extended kS11 = Extended(-1) / Factorial(11);
-constexpr Extended kS13 = Extended(1) / Factorial(13);
-constexpr Extended kS15 = Extended(-1) / Factorial(15);
-constexpr Extended kS17 = Extended(1) / Factorial(17);
-constexpr Extended kS19 = Extended(-1) / Factorial(19);
+template <typename Number>
+constexpr Number kS3 = Number(-1) / Factorial<Number>(3);
+template <typename Number>
+constexpr Number kS5 = Number(1) / Factorial<Number>(5);
+template <typename Number>
+constexpr Number kS7 = Number(-1) / Factorial<Number>(7);
+template <typename Number>
+constexpr Number kS9 = Number(1) / Factorial<Number>(9);
+template <typename Number>
+constexpr Number kS11 = Number(-1) / Factorial<Number>(11);
+template <typename Number>
+constexpr Number kS13 = Number(1) / Factorial<Number>(13);
+template <typename Number>
+constexpr Number kS15 = Number(-1) / Factorial<Number>(15);
+template <typename Number>
+constexpr Number kS17 = Number(1) / Factorial<Number>(17);
+template <typename Number>
+constexpr Number kS19 = Number(-1) / Factorial<Number>(19);
 
-constexpr Extended kC4 = Extended(1) / Factorial(4);
-constexpr Extended kC6 = Extended(-1) / Factorial(6);
-constexpr Extended kC8 = Extended(1) / Factorial(8);
-constexpr Extended kC10 = Extended(-1) / Factorial(10);
-constexpr Extended kC12 = Extended(1) / Factorial(12);
-constexpr Extended kC14 = Extended(-1) / Factorial(14);
-constexpr Extended kC16 = Extended(1) / Factorial(16);
-constexpr Extended kC18 = Extended(-1) / Factorial(18);
-constexpr Extended kC20 = Extended(1) / Factorial(20);
+template <typename Number>
+constexpr Number kC4 = Number(1) / Factorial<Number>(4);
+template <typename Number>
+constexpr Number kC6 = Number(-1) / Factorial<Number>(6);
+template <typename Number>
+constexpr Number kC8 = Number(1) / Factorial<Number>(8);
+template <typename Number>
+constexpr Number kC10 = Number(-1) / Factorial<Number>(10);
+template <typename Number>
+constexpr Number kC12 = Number(1) / Factorial<Number>(12);
+template <typename Number>
+constexpr Number kC14 = Number(-1) / Factorial<Number>(14);
+template <typename Number>
+constexpr Number kC16 = Number(1) / Factorial<Number>(16);
+template <typename Number>
+constexpr Number kC18 = Number(-1) / Factorial<Number>(18);
+template <typename Number>
+constexpr Number kC20 = Number(1) / Factorial<Number>(20);
+
+// a + b, for |b| expected below |a| / 4; UnpackedExtended has a faster form.
+template <typename Number>
+[[gnu::always_inline]] inline Number AddSmaller(Number a, Number b) {
+    return a + b;
+}
 
 // The reduced argument r + tail, |r| <= pi/4 (a hair more at the edges), and
 // the quadrant k mod 4 of x = k * pi/2 + r + tail.
+template <typename Number>
 struct Reduced {
-    Extended r;
-    Extended tail;
+    Number r;
+    Number tail;
     int quadrant;
 };
 
-[[gnu::always_inline]] inline Reduced Reduce(Extended x, const PiOver2Split& split) {
+template <typename Number>
+[[gnu::always_inline]] inline Reduced<Number> Reduce(Number x, const PiOver2Split<Number>& split) {
     // Adding 1.5 * 2^63 leaves no fraction bits, so the sum is rounded to the
     // nearest whole number, ties to even; its low significand bits are then
     // k in two's complement. This avoids the control-word switch of a cast
     // to an integer.
-    const Extended shifted = x * kTwoOverPi + Extended(kRoundingShift);
-    const Extended kk = shifted - Extended(kRoundingShift);
+    const Number shifted = AddSmaller(Number(kRoundingShift), x * kTwoOverPi<Number>);
+    const Number kk = shifted - Number(kRoundingShift);
     const std::uint64_t significand = SignificandBits(shifted);
-    const Extended r1 = x - kk * split.hi;  // exact
-    const Extended mid = kk * split.mid;    // exact
-    const Extended low = kk * split.lo;
+    const Number r1 = x - kk * split.hi;  // exact
+    const Number mid = kk * split.mid;    // exact
+    const Number low = kk * split.lo;
     // Two-sum: r2 + e2 is exactly r1 - mid, whichever of the two is larger.
-    const Extended r2 = r1 - mid;
-    const Extended back = r2 + mid;
-    const Extended e2 = (r1 - back) + (-mid - (r2 - back));
-    const Extended r = r2 - low;
+    const Number r2 = r1 - mid;
+    const Number back = r2 + mid;
+    const Number e2 = (r1 - back) + (-mid - (r2 - back));
+    const Number r = r2 - low;
     // What the subtractions lost, so that the polynomial can add it back.
-    const Extended tail = ((r2 - r) - low) + e2;
+    const Number tail = ((r2 - r) - low) + e2;
     return {r, tail, static_cast<int>(significand & 3)};
 }
 
 // sin(r + tail) for |r| <= pi/4, |tail| tiny against r.
-[[gnu::always_inline]] inline Extended SinKernel(Extended r, Extended tail) {
-    const Extended z = r * r;
+template <typename Number>
+[[gnu::always_inline]] inline Number SinKernel(Number r, Number tail) {
+    const Number z = r * r;
     // Estrin-like split into two independent chains, which the x87 stack runs
     // side by side.
-    const Extended z2 = z * z;
-    const Extended even = kS3 + z2 * (kS7 + z2 * (kS11 + z2 * (kS15 + z2 * kS19)));
-    const Extended odd = kS5 + z2 * (kS9 + z2 * (kS13 + z2 * kS17));
-    const Extended p = even + z * odd;
+    const Number z2 = z * z;
+    const Number even = AddSmaller(
+        kS3<Number>,
+        z2 * AddSmaller(kS7<Number>,
+                        z2 * AddSmaller(kS11<Number>,
+                                        z2 * AddSmaller(kS15<Number>, z2 * kS19<Number>))));
+    const Number odd = AddSmaller(
+        kS5<Number>,
+        z2 * AddSmaller(kS9<Number>, z2 * AddSmaller(kS13<Number>, z2 * kS17<Number>)));
+    const Number p = AddSmaller(even, z * odd);
     // sin(r + t) = sin r + t cos r, with cos r = 1 - z/2 to the precision needed.
-    return r + (r * z * p + tail * (Extended(1) - Extended(0.5) * z));
+    return AddSmaller(r, r * z * p + tail * AddSmaller(Number(1), -(Number(0.5) * z)));
 }
 
 // cos(r + tail) for |r| <= pi/4.
-[[gnu::always_inline]] inline Extended CosKernel(Extended r, Extended tail) {
-    const Extended z = r * r;
-    const Extended z2 = z * z;
-    const Extended even = kC4 + z2 * (kC8 + z2 * (kC12 + z2 * (kC16 + z2 * kC20)));
-    const Extended odd = kC6 + z2 * (kC10 + z2 * (kC14 + z2 * kC18));
-    const Extended q = even + z * odd;
+template <typename Number>
+[[gnu::always_inline]] inline Number CosKernel(Number r, Number tail) {
+    const Number z = r * r;
+    const Number z2 = z * z;
+    const Number even = AddSmaller(
+        kC4<Number>,
+        z2 * AddSmaller(kC8<Number>,
+                        z2 * AddSmaller(kC12<Number>,
+                                        z2 * AddSmaller(kC16<Number>, z2 * kC20<Number>))));
+    const Number odd = AddSmaller(
+        kC6<Number>,
+        z2 * AddSmaller(kC10<Number>, z2 * AddSmaller(kC14<Number>, z2 * kC18<Number>)));
+    const Number q = AddSmaller(even, z * odd);
     // 1 - z/2 loses the low bits of z/2; they are carried over separately.
-    const Extended half = Extended(0.5) * z;
-    const Extended w = Extended(1) - half;
-    return w + (((Extended(1) - w) - half) + (z2 * q - r * tail));
+    const Number half = Number(0.5) * z;
+    const Number w = AddSmaller(Number(1), -half);
+    return AddSmaller(w, ((Number(1) - w) - half) + (z2 * q - r * tail));
+}
+
+// sin(x + quarterTurns * pi/2) for |x| below kWideLimit: the sine for 0,
+// the cosine for 1.
+template <typename Number>
+[[gnu::always_inline]] inline Number TurnedSine(Number x, int quarterTurns) {
+    const Number magnitude = x < Number(0) ? -x : x;
+    const Reduced<Number> a = Reduce(
+        x, magnitude < Number(kReductionLimit) ? kNarrowSplit<Number> : kWideSplit<Number>);
+    const int quadrant = (a.quadrant + quarterTurns) & 3;
+    const Number v = (quadrant & 1) != 0 ? CosKernel(a.r, a.tail) : SinKernel(a.r, a.tail);
+    return (quadrant & 2) != 0 ? -v : v;
+}
+
+[[gnu::noinline]] inline SoftExtended SlowTurnedSine(SoftExtended x, int quarterTurns) {
+    return TurnedSine(x, quarterTurns);
+}
+
+// TurnedSine for any SoftExtended: the x87's default NaN from kWideLimit
+// up. From 2^-2000 up every intermediate that is not zero stays far above
+// the subnormals (the reduction's values are multiples of 2^-2100, the
+// polynomials' smallest product is about x^5 / 19!), so there the unpacked
+// steps give the same bits; only smaller arguments take the checked ones.
+// Out of line, as one copy of the steps in a caller's loop already fills
+// much of the instruction cache.
+[[gnu::noinline]] inline SoftExtended SoftTurnedSine(SoftExtended x, int quarterTurns) {
+    constexpr int kSmallestFastExponent = SoftExtended::kBias - 2000;
+    if (!(x < SoftExtended(kWideLimit) && -x < SoftExtended(kWideLimit))) {
+        return SoftExtended::DefaultNaN();  // also NaN and infinities
+    }
+    if (x.IsZero() || x.Exponent() >= kSmallestFastExponent) {
+        return SoftExtended(TurnedSine(UnpackedExtended(x), quarterTurns));
+    }
+    return SlowTurnedSine(x, quarterTurns);
 }
 
 // The x87's default NaN, negative and quiet.
@@ -138,34 +232,19 @@ inline Extended DefaultNaN() {
 #endif
 }
 
-// The reduction of x by the split its magnitude needs; false beyond them.
-[[gnu::always_inline]] inline bool ReduceAny(Extended x, Reduced& reduced) {
-    const Extended magnitude = Abs(x);
-    if (magnitude < Extended(kReductionLimit)) {
-        reduced = Reduce(x, kNarrowSplit);
-        return true;
-    }
-    if (magnitude < Extended(kWideLimit)) {
-        reduced = Reduce(x, kWideSplit);
-        return true;
-    }
-    return false;  // also NaN and infinities
+// sin(x + quarterTurns * pi/2) for any x.
+[[gnu::always_inline]] inline Extended SinTurned(Extended x, int quarterTurns) {
+#ifdef WAVEMIX_HARDWARE_EXTENDED
+    if (!(Abs(x) < Extended(kWideLimit))) return DefaultNaN();  // also NaN and infinities
+    return TurnedSine(x, quarterTurns);
+#else
+    return SoftTurnedSine(x, quarterTurns);
+#endif
 }
 
 // The same value as SinExtended(x), bit for bit, for any x.
 [[gnu::always_inline]] inline Extended SinInline(Extended x) {
-    Reduced a;
-    if (!ReduceAny(x, a)) return DefaultNaN();
-    switch (a.quadrant) {
-        case 0:
-            return SinKernel(a.r, a.tail);
-        case 1:
-            return CosKernel(a.r, a.tail);
-        case 2:
-            return -SinKernel(a.r, a.tail);
-        default:
-            return -CosKernel(a.r, a.tail);
-    }
+    return SinTurned(x, 0);
 }
 
 }  // namespace wavemix::trig_detail

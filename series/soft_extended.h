@@ -34,6 +34,12 @@ class SoftExtended {
         x.significand_ = significand;
         return x;
     }
+    // significand * 2^exponent, exactly; the result must be a normal number.
+    static constexpr SoftExtended FromSignificand(std::uint64_t significand, int exponent) {
+        const int shift = std::countl_zero(significand);
+        return FromBits(static_cast<std::uint16_t>(kBias + 63 - shift + exponent),
+                        significand << shift);
+    }
     constexpr std::uint16_t SignExponent() const { return signExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
 
@@ -454,6 +460,11 @@ constexpr bool operator<(SoftExtended a, SoftExtended b) {
     const bool sameMagnitude = a.Exponent() == b.Exponent() && a.Significand() == b.Significand();
     if (sameMagnitude) return false;
     return a.Negative() ? !smallerMagnitude : smallerMagnitude;
+}
+
+// The 64 significand bits of x, its integer bit on top.
+constexpr std::uint64_t SignificandBits(SoftExtended x) {
+    return x.Significand();
 }
 
 // The correctly rounded square root.

@@ -1,0 +1,149 @@
+// An x87 extended number held unpacked, for the software sine's inner steps:
+// sign, exponent and significand in their own fields, the number normal or
+// zero. Its + - * give SoftExtended's results bit for bit as long as every
+// result is normal or zero. The caller makes sure of that once, for a whole
+// computation, and so saves the checks for subnormals, infinities and NaNs,
+// the repacking and the out-of-line general paths that each SoftExtended
+// operation carries.
+#pragma once
+
+#include <cstdint>
+
+#include "soft_extended.h"
+
+namespace wavemix {
+
+class UnpackedExtended {
+  public:
+    constexpr UnpackedExtended() = default;  // +0
+    constexpr UnpackedExtended(int value) : UnpackedExtended(SoftExtended(value)) {}
+    constexpr UnpackedExtended(double value) : UnpackedExtended(SoftExtended(value)) {}
+    // x must be normal or zero.
+    constexpr explicit UnpackedExtended(SoftExtended x)
+        : significand_(x.Significand()), exponent_(x.Exponent()), negative_(x.Negative()) {}
+
+    constexpr explicit operator SoftExtended() const {
+        return SoftExtended::FromBits(
+            static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | exponent_), significand_);
+    }
+    constexpr std::uint64_t Significand() const { return significand_; }
+
+    friend constexpr UnpackedExtended operator-(UnpackedExtended a) {
+        a.negative_ = !a.negative_;
+        return a;
+    }
+
+    [[gnu::always_inline]] friend constexpr UnpackedExtended operator+(UnpackedExtended a,
+                                                                      UnpackedExtended b) {
+        if (b.significand_ == 0) {
+            return a.significand_ == 0 ? Zero(a.negative_ && b.negative_) : a;
+        }
+        if (a.significand_ == 0) return b;
+        const soft_detail::WideSum sum =
+            soft_detail::SumOf({a.negative_, a.exponent_, a.significand_},
+                               {b.negative_, b.exponent_, b.significand_});
+        if (sum.significand == 0) return Zero(false);
+        return Rounded(sum.negative, sum.exponent, soft_detail::High(sum.significand),
+                       soft_detail::Low(sum.significand));
+    }
+
+    [[gnu::always_inline]] friend constexpr UnpackedExtended operator-(UnpackedExtended a,
+                                                                      UnpackedExtended b) {
+        return a + -b;
+    }
+
+    // a + b where b is expected to be below a quarter of a in magnitude, as
+    // where a polynomial adds its next term to a coefficient. Then the
+    // aligned b carries at most one place into a or borrows at most one from
+    // it, which saves the ordering and the long normalisation of +. Any other
+    // operands take + out of line.
+    [[gnu::always_inline]] friend constexpr UnpackedExtended AddSmaller(UnpackedExtended a,
+                                                                       UnpackedExtended b) {
+        const int shift = a.exponent_ - b.exponent_;
+        if (shift < 2 || a.significand_ == 0 || b.significand_ == 0) return SumOutOfLine(a, b);
+        const soft_detail::U128 aligned = soft_detail::AlignRight(b.significand_, shift);
+        const std::uint64_t high = soft_detail::High(aligned);
+        const std::uint64_t low = soft_detail::Low(aligned);
+        int exponent = a.exponent_;
+        std::uint64_t significand;
+        std::uint64_t extra;
+        if (a.negative_ == b.negative_) {
+            significand = a.significand_ + high;
+            extra = low;
+            if (significand < high) {  // carried out of the top
+                extra = (extra >> 1) | (extra & 1) | (significand << 63);
+                significand = (significand >> 1) | SoftExtended::kIntegerBit;
+                ++exponent;
+            }
+        } else {
+            extra = 0 - low;
+            significand = a.significand_ - high - (low != 0);
+            if ((significand & SoftExtended::kIntegerBit) == 0) {
+                significand = (significand << 1) | (extra >> 63);
+                extra <<= 1;
+                --exponent;
+            }
+        }
+        return Rounded(a.negative_, exponent, significand, extra);
+    }
+
+    [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
+                                                                      UnpackedExtended b) {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
+        soft_detail::U128 product = static_cast<soft_detail::U128>(a.significand_) * b.significand_;
+        // Normalised without a branch: the product of two significands with
+        // their top bit set has its top bit in one of two places.
+        const int top = static_cast<int>(soft_detail::High(product) >> 63);
+        product <<= 1 - top;
+        return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + top,
+                       soft_detail::High(product), soft_detail::Low(product));
+    }
+
+    // For constants only, which are computed when compiling.
+    friend constexpr UnpackedExtended operator/(UnpackedExtended a, UnpackedExtended b) {
+        return UnpackedExtended(SoftExtended(a) / SoftExtended(b));
+    }
+
+    friend constexpr bool operator<(UnpackedExtended a, UnpackedExtended b) {
+        return SoftExtended(a) < SoftExtended(b);
+    }
+
+  private:
+    [[gnu::noinline]] static constexpr UnpackedExtended SumOutOfLine(UnpackedExtended a,
+                                                                   UnpackedExtended b) {
+        return a + b;
+    }
+
+    static constexpr UnpackedExtended Zero(bool negative) {
+        UnpackedExtended zero;
+        zero.negative_ = negative;
+        return zero;
+    }
+
+    // significand.extra rounded to nearest even, as SoftExtended rounds a
+    // normal result.
+    [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
+                                              std::uint64_t significand, std::uint64_t extra) {
+        significand += soft_detail::RoundsUp(significand, extra);
+        if (significand == 0) {  // all ones rounded up
+            significand = SoftExtended::kIntegerBit;
+            ++exponent;
+        }
+        UnpackedExtended result;
+        result.significand_ = significand;
+        result.exponent_ = exponent;
+        result.negative_ = negative;
+        return result;
+    }
+
+    std::uint64_t significand_ = 0;
+    int exponent_ = 0;
+    bool negative_ = false;
+};
+
+constexpr std::uint64_t SignificandBits(UnpackedExtended x) {
+    return x.Significand();
+}
+
+}  // namespace wavemix

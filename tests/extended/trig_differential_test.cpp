@@ -1,0 +1,105 @@
+// The software sine and cosine against the same steps on the x87, bit for
+// bit: on every argument the window's picture forms, on random ones from the
+// smallest magnitudes to beyond the reduction, and on the cases where the
+// software takes its checked path (tiny arguments, specials).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+#include "basics.h"
+#include "differential.h"
+#include "extended_trig.h"
+#include "extended_trig_kernel.h"
+#include "plot_geometry.h"
+#include "plot_settings.h"
+
+namespace wavemix {
+namespace {
+
+// Reports the first few arguments whose results differ.
+class SameBits {
+  public:
+    void Check(long double x) {
+        const SoftExtended soft = test::ToSoftware(test::BitsOf(x));
+        for (int quarterTurns : {0, 1}) {
+            const test::ExtendedBits want = test::BitsOf(quarterTurns == 0 ? SinExtended(x) : CosExtended(x));
+            const test::ExtendedBits got = test::BitsOf(trig_detail::SoftTurnedSine(soft, quarterTurns));
+            ++count_;
+            if (got != want && ++failures_ <= 10) {
+                ADD_FAILURE() << (quarterTurns == 0 ? "sin(" : "cos(") << test::Describe(test::BitsOf(x))
+                              << ") = " << test::Describe(got) << ", the x87 gives " << test::Describe(want);
+            }
+        }
+    }
+    long count() const { return count_; }
+
+  private:
+    long count_ = 0;
+    int failures_ = 0;
+};
+
+TEST(SoftTrigDifferentialTest, EveryAngleOfThePicture) {
+    SameBits check;
+    for (int frequency = 1; frequency <= 31; ++frequency) {
+        for (int degrees = 0; degrees <= 720; ++degrees) {
+            check.Check(Extended(frequency) * Extended(degrees) * DegToRad);
+        }
+        for (int radius = kRadiusRange.minimum; radius <= kRadiusRange.maximum; ++radius) {
+            const PlotGeometry g = ComputePlotGeometry(kPlotWidth, kPlotHeight, radius);
+            for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
+                const double x = static_cast<double>(Extended(j) / Extended(g.scale));
+                check.Check(Extended(frequency) * Extended(x) * DegToRad);
+            }
+        }
+    }
+    std::printf("picture angles: %ld results\n", check.count());
+}
+
+// A failure is replayed with WAVEMIX_TEST_SEED set to the printed seed.
+unsigned Seed() {
+    if (const char* given = std::getenv("WAVEMIX_TEST_SEED")) {
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    }
+    return std::random_device{}();
+}
+
+TEST(SoftTrigDifferentialTest, RandomMagnitudesAndSpecials) {
+    const unsigned seed = Seed();
+    std::printf("seed %u (set WAVEMIX_TEST_SEED to replay)\n", seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937_64 engine(seed);
+    // Magnitudes spread evenly over their exponents, from below where the
+    // software leaves its fast steps to beyond the reduction.
+    std::uniform_int_distribution<int> exponent(-2100, 26);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    SameBits check;
+    for (int i = 0; i < 300000; ++i) {
+        const long double x = std::ldexp(static_cast<long double>(bits(engine) | (1ull << 63)),
+                                         exponent(engine) - 64);
+        check.Check(bits(engine) & 1 ? -x : x);
+    }
+    // Next to multiples of pi/2, where the reduction cancels the most.
+    const long double halfPi = 1.5707963267948966192313216916397514L;
+    for (int k = -3000; k <= 3000; k += 7) {
+        long double x = k * halfPi;
+        for (int step = 0; step < 4; ++step) {
+            check.Check(x);
+            x = std::nextafter(x, std::numeric_limits<long double>::infinity());
+        }
+    }
+    constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+    for (long double x : {0.0L, -0.0L, std::numeric_limits<long double>::denorm_min(),
+                          std::numeric_limits<long double>::min(), 0x1p-2000L, -0x1p-2001L,
+                          2048.0L, std::nextafter(2048.0L, 0.0L), 0x1p24L, std::nextafter(0x1p24L, 0.0L),
+                          kInfinity, -kInfinity, std::numeric_limits<long double>::quiet_NaN()}) {
+        check.Check(x);
+    }
+    std::printf("random and special: %ld results\n", check.count());
+}
+
+}  // namespace
+}  // namespace wavemix
