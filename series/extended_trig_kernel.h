@@ -118,6 +118,12 @@ template <typename Number>
     return a + b;
 }
 
+// shifted - 1.5 * 2^63, the whole number that Reduce's shift rounded to.
+template <typename Number>
+[[gnu::always_inline]] inline Number RoundingShiftRemoved(Number shifted) {
+    return shifted - Number(kRoundingShift);
+}
+
 // The reduced argument r + tail, |r| <= pi/4 (a hair more at the edges), and
 // the quadrant k mod 4 of x = k * pi/2 + r + tail.
 template <typename Number>
@@ -134,7 +140,7 @@ template <typename Number>
     // k in two's complement. This avoids the control-word switch of a cast
     // to an integer.
     const Number shifted = AddSmaller(Number(kRoundingShift), x * kTwoOverPi<Number>);
-    const Number kk = shifted - Number(kRoundingShift);
+    const Number kk = RoundingShiftRemoved(shifted);
     const std::uint64_t significand = SignificandBits(shifted);
     const Number r1 = x - kk * split.hi;  // exact
     const Number mid = kk * split.mid;    // exact
@@ -143,7 +149,7 @@ template <typename Number>
     const Number r2 = r1 - mid;
     const Number back = r2 + mid;
     const Number e2 = (r1 - back) + (-mid - (r2 - back));
-    const Number r = r2 - low;
+    const Number r = AddSmaller(r2, -low);
     // What the subtractions lost, so that the polynomial can add it back.
     const Number tail = ((r2 - r) - low) + e2;
     return {r, tail, static_cast<int>(significand & 3)};

@@ -1,6 +1,7 @@
 // An x87 extended number held unpacked, for the software sine's inner steps:
 // sign, exponent and significand in their own fields, the number normal or
-// zero. Its + - * give SoftExtended's results bit for bit as long as every
+// zero. A zero is a zero significand, whatever the exponent field holds, so
+// that a product need not test for zero operands. Its + - * give SoftExtended's results bit for bit as long as every
 // result is normal or zero. The caller makes sure of that once, for a whole
 // computation, and so saves the checks for subnormals, infinities and NaNs,
 // the repacking and the out-of-line general paths that each SoftExtended
@@ -24,7 +25,8 @@ class UnpackedExtended {
 
     constexpr explicit operator SoftExtended() const {
         return SoftExtended::FromBits(
-            static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | exponent_), significand_);
+            static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | (significand_ != 0 ? exponent_ : 0)),
+            significand_);
     }
     constexpr std::uint64_t Significand() const { return significand_; }
 
@@ -60,7 +62,8 @@ class UnpackedExtended {
     [[gnu::always_inline]] friend constexpr UnpackedExtended AddSmaller(UnpackedExtended a,
                                                                        UnpackedExtended b) {
         const int shift = a.exponent_ - b.exponent_;
-        if (shift < 2 || a.significand_ == 0 || b.significand_ == 0) return SumOutOfLine(a, b);
+        // A zero b aligns to nothing and leaves a as it is.
+        if (shift < 2 || a.significand_ == 0) return SumOutOfLine(a, b);
         const soft_detail::U128 aligned = soft_detail::AlignRight(b.significand_, shift);
         const std::uint64_t high = soft_detail::High(aligned);
         const std::uint64_t low = soft_detail::Low(aligned);
@@ -90,19 +93,29 @@ class UnpackedExtended {
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
                                                                       UnpackedExtended b) {
         const bool negative = a.negative_ != b.negative_;
-        if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
-        soft_detail::U128 product = static_cast<soft_detail::U128>(a.significand_) * b.significand_;
+        const soft_detail::U128 product =
+            static_cast<soft_detail::U128>(a.significand_) * b.significand_;
         // Normalised without a branch: the product of two significands with
-        // their top bit set has its top bit in one of two places.
-        const int top = static_cast<int>(soft_detail::High(product) >> 63);
-        product <<= 1 - top;
+        // their top bit set has its top bit in one of two places. A zero
+        // operand gives a zero significand, which stays zero.
+        const std::uint64_t high = soft_detail::High(product);
+        const std::uint64_t low = soft_detail::Low(product);
+        const int top = static_cast<int>(high >> 63);
+        const int shift = 1 - top;
         return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + top,
-                       soft_detail::High(product), soft_detail::Low(product));
+                       (high << shift) | ((low >> 63) & shift), low << shift);
     }
 
     // For constants only, which are computed when compiling.
     friend constexpr UnpackedExtended operator/(UnpackedExtended a, UnpackedExtended b) {
         return UnpackedExtended(SoftExtended(a) / SoftExtended(b));
+    }
+
+    // shifted - 1.5 * 2^63 for a shifted within 2^62 of it: that difference
+    // is the whole number in the low significand bits, exactly.
+    friend constexpr UnpackedExtended RoundingShiftRemoved(UnpackedExtended shifted) {
+        return UnpackedExtended(SoftExtended(
+            static_cast<long long>(shifted.significand_ - 0xC000000000000000u)));
     }
 
     friend constexpr bool operator<(UnpackedExtended a, UnpackedExtended b) {
@@ -125,13 +138,13 @@ class UnpackedExtended {
     // normal result.
     [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
                                               std::uint64_t significand, std::uint64_t extra) {
-        significand += soft_detail::RoundsUp(significand, extra);
-        if (significand == 0) {  // all ones rounded up
-            significand = SoftExtended::kIntegerBit;
+        std::uint64_t rounded = significand + soft_detail::RoundsUp(significand, extra);
+        if (rounded < significand) {  // all ones rounded up
+            rounded = SoftExtended::kIntegerBit;
             ++exponent;
         }
         UnpackedExtended result;
-        result.significand_ = significand;
+        result.significand_ = rounded;
         result.exponent_ = exponent;
         result.negative_ = negative;
         return result;
