@@ -124,6 +124,23 @@ constexpr std::uint64_t Low(U128 v) {
     return static_cast<std::uint64_t>(v);
 }
 
+// The 128-bit product of two 64-bit numbers. WebAssembly has no such
+// multiplication, and its compilers call a general 128 by 128-bit routine;
+// four 32-bit products inline cost less there.
+[[gnu::always_inline]] constexpr U128 WideProduct(std::uint64_t a, std::uint64_t b) {
+#ifdef __wasm__
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+    const std::uint64_t low = (a & kLow32) * (b & kLow32);
+    const std::uint64_t cross1 = (a >> 32) * (b & kLow32);
+    const std::uint64_t cross2 = (a & kLow32) * (b >> 32);
+    const std::uint64_t middle = (low >> 32) + (cross1 & kLow32) + (cross2 & kLow32);
+    const std::uint64_t high = (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    return (static_cast<U128>(high) << 64) | ((middle << 32) | (low & kLow32));
+#else
+    return static_cast<U128>(a) * b;
+#endif
+}
+
 // Whether significand.extra rounds up to nearest even: above half, or at
 // half when significand is odd.
 constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
@@ -348,7 +365,7 @@ namespace soft_detail {
     if (a.IsZero() || b.IsZero()) return SoftExtended::Zero(negative);
     const SoftExtended::Unpacked ua = a.Unpack();
     const SoftExtended::Unpacked ub = b.Unpack();
-    U128 product = static_cast<U128>(ua.significand) * ub.significand;
+    U128 product = WideProduct(ua.significand, ub.significand);
     int exponent = ua.exponent + ub.exponent - SoftExtended::kBias + 1;
     if (High(product) < SoftExtended::kIntegerBit) {
         product <<= 1;
@@ -379,7 +396,7 @@ namespace soft_detail {
 [[gnu::always_inline]] constexpr bool MultiplyNormal(SoftExtended a, SoftExtended b,
                                                      SoftExtended& product) {
     if (!IsNormal(a) || !IsNormal(b)) return false;
-    U128 p = static_cast<U128>(a.Significand()) * b.Significand();
+    U128 p = WideProduct(a.Significand(), b.Significand());
     int exponent = a.Exponent() + b.Exponent() - SoftExtended::kBias + 1;
     if (High(p) < SoftExtended::kIntegerBit) {
         p <<= 1;

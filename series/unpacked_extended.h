@@ -93,8 +93,7 @@ class UnpackedExtended {
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
                                                                       UnpackedExtended b) {
         const bool negative = a.negative_ != b.negative_;
-        const soft_detail::U128 product =
-            static_cast<soft_detail::U128>(a.significand_) * b.significand_;
+        const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
         // Normalised without a branch: the product of two significands with
         // their top bit set has its top bit in one of two places. A zero
         // operand gives a zero significand, which stays zero.
