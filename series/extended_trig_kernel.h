@@ -146,8 +146,8 @@ template <typename Number>
     const Number mid = kk * split.mid;    // exact
     const Number low = kk * split.lo;
     // Two-sum: r2 + e2 is exactly r1 - mid, whichever of the two is larger.
-    const Number r2 = r1 - mid;
-    const Number back = r2 + mid;
+    const Number r2 = AddSmaller(r1, -mid);
+    const Number back = AddSmaller(r2, mid);
     const Number e2 = (r1 - back) + (-mid - (r2 - back));
     const Number r = AddSmaller(r2, -low);
     // What the subtractions lost, so that the polynomial can add it back.

@@ -9,7 +9,7 @@ namespace wavemix {
 namespace {
 
 // The product is formed first, then the conversion to radians.
-Extended PhaseOf(Extended frequency, double degrees) {
+[[gnu::always_inline]] inline Extended PhaseOf(Extended frequency, double degrees) {
     return frequency * Extended(degrees) * DegToRad;
 }
 
