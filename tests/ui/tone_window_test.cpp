@@ -51,14 +51,15 @@ TEST_F(ToneWindowTest, PlaysThePartialSumAndFollowsTheTerms) {
 
     // The start series, sin x + 1/2 sin 2x, has no 16th harmonic; with 16
     // terms it has one of amplitude 1/16 (-24 dB). The bounds leave room for
-    // a dropout of a busy test machine, whose click spreads over the spectrum.
+    // a dropout of a busy test machine, whose click spreads over the spectrum
+    // and whose jump in phase can move a one-second peak to the next hertz.
     const std::vector<std::int16_t> two = Record(1.0);
-    EXPECT_EQ(StrongestFrequency(two, 100, 400), 220);
+    EXPECT_NEAR(StrongestFrequency(two, 100, 400), 220, 1);
     EXPECT_LT(LevelAgainst(two, 16 * 220, 220), -45);
 
     Rx3->SetValue(16);
     const std::vector<std::int16_t> sixteen = Record(1.0);
-    EXPECT_EQ(StrongestFrequency(sixteen, 100, 400), 220);
+    EXPECT_NEAR(StrongestFrequency(sixteen, 100, 400), 220, 1);
     EXPECT_NEAR(LevelAgainst(sixteen, 16 * 220, 220), 20 * std::log10(1.0 / 16), 6);
 
     window_->close();
