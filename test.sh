@@ -28,7 +28,9 @@ ctest --test-dir build-soft --output-on-failure -j"$jobs" \
 
 # Under the emulator the tests that paint from many threads take minutes and
 # prove the locking, not the numbers; the native builds run them.
-cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+# Its icon files come from the plain build's icon drawer, which runs here.
+cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+      -DWAVEMIX_HOST_ICON_TOOL="$PWD/build/ui/wavemix-icon"
 cmake --build build-arm64 -j"$jobs"
 ctest --test-dir build-arm64 --output-on-failure -j"$jobs" --timeout 600 \
       -E '^(ConcurrentPaintTest\.|VectorPictureTest\.WorksheetWhilePicturesArePainted$)'

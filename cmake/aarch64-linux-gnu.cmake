@@ -18,3 +18,7 @@ set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config CACHE FILEPATH "pkg-confi
 # the other :arm64 libraries from the host's multiarch folders, where qemu
 # looks when the prefix lacks a path.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L /usr/aarch64-linux-gnu)
+
+# Qt's generators (moc, uic, rcc, lrelease) run on this machine: the amd64
+# packages' tools, which Qt finds through the host's prefix.
+set(QT_HOST_PATH /usr)

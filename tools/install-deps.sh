@@ -33,13 +33,16 @@ page_packages=(
 command -v npm >/dev/null || page_packages+=(npm)
 
 # The arm64 cross build: the cross compiler, qemu to run its programs, and the
-# :arm64 libraries of the tool and its tests (pkgconf:arm64 brings the
-# aarch64-linux-gnu-pkg-config wrapper).
+# :arm64 libraries of the tool, the window, the package and their tests
+# (pkgconf:arm64 brings the aarch64-linux-gnu-pkg-config wrapper). Qt's
+# generators (moc, uic, rcc, lrelease) run from the amd64 packages above.
 cross_packages=(
   g++-aarch64-linux-gnu qemu-user-static
   pkgconf:arm64 libgtest-dev:arm64 libgmock-dev:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 libgif-dev:arm64
   libcairo2-dev:arm64 zlib1g-dev:arm64
+  qt6-base-dev:arm64 qt6-multimedia-dev:arm64 qt6-tools-dev:arm64 qt6-base-private-dev:arm64
+  libx11-dev:arm64 libxcb1-dev:arm64
 )
 
 # Prints those of the given packages that are not installed.

@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks that exactly the expected
 # files arrive, that the installed tool runs, that the icons have their sizes
 # and the compressed files are gzip, and that the manual pages carry the release.
-# Run with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -P.
+# Run with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... [-DEMULATOR=...] -P.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 OUTPUT_QUIET RESULT_VARIABLE status)
@@ -31,7 +31,8 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${got}\nwant:\n  ${want}")
 endif()
 
-execute_process(COMMAND ${PREFIX}/bin/wavemix-render --version
+# EMULATOR runs a cross build's programs; empty in a native build.
+execute_process(COMMAND ${EMULATOR} ${PREFIX}/bin/wavemix-render --version
                 OUTPUT_VARIABLE version RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT version MATCHES "^wavemix-render [0-9]")
   message(FATAL_ERROR "installed wavemix-render --version: status ${status}, printed ${version}")

@@ -2,10 +2,12 @@
 # The Debian package: build makes it with cpack into FOLDER; runs unpacks it
 # into a scratch root and starts the installed wavemix-render; lintian checks
 # it and fails on any error, warning or hardening tag.
-# Usage: debian_package.sh build|runs|lintian FOLDER BUILD_DIR VERSION
+# Usage: debian_package.sh build|runs|lintian FOLDER BUILD_DIR VERSION ARCHITECTURE [EMULATOR...]
+# A cross build gives the emulator that runs its programs.
 set -euo pipefail
-step=$1 folder=$2 build_dir=$3 version=$4
-package="$folder/wavemix_${version}_$(dpkg --print-architecture).deb"
+step=$1 folder=$2 build_dir=$3 version=$4 architecture=$5
+emulator=("${@:6}")
+package="$folder/wavemix_${version}_${architecture}.deb"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -31,7 +33,9 @@ case "$step" in
     root="$folder/root"
     rm -rf "$root"
     dpkg -x "$package" "$root"
-    got=$("$root/usr/bin/wavemix-render" --version) || fail "wavemix-render --version failed"
+    [ "$(dpkg-deb --field "$package" Architecture)" = "$architecture" ] ||
+        fail "the package is not for $architecture"
+    got=$("${emulator[@]}" "$root/usr/bin/wavemix-render" --version) || fail "wavemix-render --version failed"
     got=$(head -n1 <<<"$got")
     [ "$got" = "wavemix-render $version" ] || fail "printed \"$got\", want \"wavemix-render $version\""
     ;;
