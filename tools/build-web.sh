@@ -19,7 +19,7 @@ export NODE_PATH=/usr/share/nodejs
 
 [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$native" -j"$(nproc)" --target render_baked wavemix-icon
-tables="$PWD/$native/render/baked/baked_glyph_tables.cpp"
+tables="$(realpath "$native")/render/baked/baked_glyph_tables.cpp"
 
 emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables"
 cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
