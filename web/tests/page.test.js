@@ -1,6 +1,6 @@
 // The page in headless Chromium and Firefox, opened from its file: the same
-// picture as wavemix-render, the window's keys, tab order, stepping button,
-// animation speed, languages and start settings in the address.
+// picture and GIF as wavemix-render, the window's keys, tab order, stepping
+// button, animation speed, languages and start settings in the address.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -226,6 +226,30 @@ describe(`the page in ${kind}`, () => {
     const wrap = angles.findIndex((angle, i) => i > 0 && angle < angles[i - 1]);
     assert.ok(wrap > 0 && angles[wrap - 1] >= 690 && angles[wrap] < 100, angles.join(' '));
     assert.ok(Math.max(...angles) <= 720);
+    await page.close();
+  });
+
+  test('GIF speichern makes wavemix-render\'s GIF from the page\'s file', async () => {
+    // The worker that makes it comes from the page itself, which a browser
+    // may treat apart for a page from a file; the link it follows is caught
+    // here, since only Chromium's downloads can be driven.
+    const page = await OpenPage(browser, '?type=2&terms=3&curve=1');
+    await page.evaluate(() => {
+      HTMLAnchorElement.prototype.click = async function () {
+        const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) {
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        }
+        window.saved = {name: this.download, base64: btoa(text)};
+      };
+    });
+    await page.click('#gif');
+    await page.waitForFunction(() => window.saved, {timeout: 60000});
+    const saved = await page.evaluate(() => window.saved);
+    assert.equal(saved.name, 'wavemix-typ2-n3.gif');
+    assert.ok(Buffer.from(saved.base64, 'base64')
+        .equals(Rendered(['--type', '2', '--terms', '3', '--curve'], 'gif')));
     await page.close();
   });
 
