@@ -23,7 +23,7 @@ tables="$(realpath "$native")/render/baked/baked_glyph_tables.cpp"
 
 # giflib's source as tools/install-deps.sh unpacks it: the version the
 # native build links.
-giflib="/usr/local/src/wavemix-giflib/$(dpkg-query -W -f='${source:Version}' libgif7:amd64)"
+giflib="/usr/local/src/wavemix-giflib/$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")"
 
 emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables" \
   -DWAVEMIX_GIFLIB_SOURCE="$giflib"

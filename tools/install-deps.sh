@@ -72,7 +72,7 @@ run_as_root=()
 giflib_folder=/usr/local/src/wavemix-giflib
 fetch_giflib_source() {
   local version list
-  version=$(dpkg-query -W -f='${source:Version}' libgif7:amd64)
+  version=$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")
   [ -f "$giflib_folder/$version/gif_lib.h" ] && return 0
   list=/etc/apt/sources.list.d/wavemix-deb-src.sources
   if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
