@@ -89,8 +89,10 @@ SOURCES
   echo "Unpacking giflib $version's source in $giflib_folder/$version"
   local unpack
   unpack=$("${run_as_root[@]}" mktemp -d)
-  # apt downloads as its own unprivileged user, into a folder it may write.
+  # apt downloads as its own unprivileged user, into a folder it may write
+  # and the caller may enter.
   "${run_as_root[@]}" chown _apt "$unpack"
+  "${run_as_root[@]}" chmod 755 "$unpack"
   (cd "$unpack" && "${run_as_root[@]}" apt-get source -q "giflib=$version")
   "${run_as_root[@]}" mkdir -p "$giflib_folder"
   "${run_as_root[@]}" rm -rf "$giflib_folder/$version"
