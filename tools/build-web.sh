@@ -19,9 +19,14 @@ export NODE_PATH=/usr/share/nodejs
 
 [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$native" -j"$(nproc)" --target render_baked wavemix-icon
-tables="$PWD/$native/render/baked/baked_glyph_tables.cpp"
+tables="$(realpath "$native")/render/baked/baked_glyph_tables.cpp"
 
-emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables"
+# giflib's source as tools/install-deps.sh unpacks it: the version the
+# native build links.
+giflib="/usr/local/src/wavemix-giflib/$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")"
+
+emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables" \
+  -DWAVEMIX_GIFLIB_SOURCE="$giflib"
 cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
 
 icon="$web/icon64.png"

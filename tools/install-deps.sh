@@ -64,10 +64,49 @@ mapfile -t cross_missing < <(missing_of "${cross_packages[@]}")
 add_arm64=false
 $window_only || dpkg --print-foreign-architectures | grep -qx arm64 || add_arm64=true
 
-[ ${#missing[@]} -eq 0 ] && [ ${#cross_missing[@]} -eq 0 ] && exit 0
-
 run_as_root=()
 [ "$(id -u)" -eq 0 ] || run_as_root=(sudo)
+
+# The page's GIF encoder: giflib compiled with emscripten from Debian's source
+# package of the very version the native build links, so that both write the
+# same bytes. It goes to /usr/local/src, the place for sources built locally,
+# outside any clone and shared by all of them; tools/build-web.sh takes it
+# from there. apt checks the source files against the signed archive index.
+giflib_folder=/usr/local/src/wavemix-giflib
+fetch_giflib_source() {
+  local version list
+  version=$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")
+  [ -f "$giflib_folder/$version/gif_lib.h" ] && return 0
+  list=/etc/apt/sources.list.d/wavemix-deb-src.sources
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "Adding Debian 12's source packages in $list"
+    "${run_as_root[@]}" tee "$list" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  fi
+  "${run_as_root[@]}" apt-get update -q
+  echo "Unpacking giflib $version's source in $giflib_folder/$version"
+  local unpack
+  unpack=$("${run_as_root[@]}" mktemp -d)
+  # apt downloads as its own unprivileged user, into a folder it may write
+  # and the caller may enter.
+  "${run_as_root[@]}" chown _apt "$unpack"
+  "${run_as_root[@]}" chmod 755 "$unpack"
+  (cd "$unpack" && "${run_as_root[@]}" apt-get source -q "giflib=$version")
+  "${run_as_root[@]}" mkdir -p "$giflib_folder"
+  "${run_as_root[@]}" rm -rf "$giflib_folder/$version"
+  "${run_as_root[@]}" mv "$unpack"/giflib-*/ "$giflib_folder/$version"
+  "${run_as_root[@]}" rm -rf "$unpack"
+}
+
+if [ ${#missing[@]} -eq 0 ] && [ ${#cross_missing[@]} -eq 0 ]; then
+  $window_only || fetch_giflib_source
+  exit 0
+fi
 if $add_arm64; then
   echo "Adding the dpkg architecture arm64"
   "${run_as_root[@]}" dpkg --add-architecture arm64
@@ -83,3 +122,4 @@ if [ ${#cross_missing[@]} -gt 0 ]; then
   echo "Installing: ${cross_missing[*]}"
   DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q --no-remove "${cross_missing[@]}"
 fi
+$window_only || fetch_giflib_source

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "address_settings.h"
+#include "animation_export.h"
 #include "auto_repeat.h"
 #include "baked_glyph_source.h"
+#include "memory_sink.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
 #include "scene.h"
@@ -38,6 +40,16 @@ void AppendRange(std::string& json, const char* name, SettingRange range) {
     json += "\":{\"minimum\":" + std::to_string(range.minimum) +
             ",\"maximum\":" + std::to_string(range.maximum) +
             ",\"start\":" + std::to_string(range.start) + "},";
+}
+
+// Hands the GIF's progress to the page's `onGifProgress`, where it set one.
+EM_JS(void, ReportGifProgress, (int done, int total), {
+    if (Module.onGifProgress) Module.onGifProgress(done, total);
+});
+
+MemorySink& GifSink() {
+    static MemorySink sink;
+    return sink;
 }
 
 std::vector<AddressPair>& PendingPairs() {
@@ -134,6 +146,31 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
         rgba[4 * i + 3] = 0xFF;
     }
     return rgba.data();
+}
+
+// The GIF of one turn that wavemix-render writes for these settings with its
+// default timing, in memory that stays valid until the next call; its size
+// through wavemix_gif_size. Null when it could not be made.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_gif(int type, int terms, int radius, int curve) {
+    using namespace wavemix;
+    MemorySink& sink = GifSink();
+    sink = MemorySink();
+    AnimationRequest request;
+    request.settings.functionType = type;
+    request.settings.termCount = terms;
+    request.settings.radius = radius;
+    request.settings.showCurve = curve != 0;
+    const ExportProgress progress = [](int done, int total) {
+        ReportGifProgress(done, total);
+        return true;
+    };
+    std::string error;
+    if (!WriteGifAnimation(request, sink, progress, error)) return nullptr;
+    return sink.Bytes().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int wavemix_gif_size() {
+    return static_cast<int>(wavemix::GifSink().Bytes().size());
 }
 
 }  // extern "C"

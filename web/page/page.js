@@ -20,7 +20,7 @@
   const {tickMs: kTickMs, firstRepeatMs: kFirstRepeatMs, repeatMs: kRepeatMs} = facts;
 
   document.title = T(document.title);
-  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'copy', 'link']) {
+  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'gif', 'copy', 'link']) {
     $(id).textContent = T($(id).textContent);
   }
 
@@ -199,19 +199,58 @@
   FitToDevicePixels();
 
   const PictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  const SuggestedName = () => {
-    const s = ReadPlotSettings();
-    return `wavemix-typ${s.type}-n${s.terms}.png`;
-  };
-  $('save').addEventListener('click', async () => {
-    const url = URL.createObjectURL(await PictureBlob());
+  const SuggestedName = (s, extension) => `wavemix-typ${s.type}-n${s.terms}.${extension}`;
+  function Download(blob, name) {
+    const url = URL.createObjectURL(blob);
     const link = document.createElement('a');
     link.href = url;
-    link.download = SuggestedName();
+    link.download = name;
     link.click();
     // The browser fetches the address after the click returns, later when busy:
     // freed at once, the download can fail.
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+  $('save').addEventListener('click', async () => {
+    Download(await PictureBlob(), SuggestedName(ReadPlotSettings(), 'png'));
+  });
+
+  // The GIF of one turn takes seconds: a worker with its own instance of the
+  // core makes it, so that the page and its animation go on meanwhile. The
+  // worker's code is this page's module and GifWorker, as text.
+  function GifWorker() {
+    self.onmessage = async ({data: s}) => {
+      const core = await WavemixModule({onGifProgress: (done, total) => postMessage({done, total})});
+      const at = core._wavemix_gif(s.type, s.terms, s.radius, s.curve ? 1 : 0);
+      const bytes = at ? core.HEAPU8.slice(at, at + core._wavemix_gif_size()) : null;
+      postMessage({bytes}, bytes ? [bytes.buffer] : []);
+    };
+  }
+  let gifWorker = null;
+  $('gif').addEventListener('click', () => {
+    if (gifWorker) return;
+    const s = ReadPlotSettings();
+    const code = new Blob([$('core').textContent, `(${GifWorker})();`], {type: 'text/javascript'});
+    const url = URL.createObjectURL(code);
+    gifWorker = new Worker(url);
+    const Progress = (percent) => notice(Fill(T('GIF wird erstellt … %1 %'), percent));
+    Progress(0);
+    const Finish = (bytes) => {
+      gifWorker.terminate();
+      gifWorker = null;
+      URL.revokeObjectURL(url);
+      if (bytes) {
+        notice('');
+        Download(new Blob([bytes], {type: 'image/gif'}), SuggestedName(s, 'gif'));
+      } else {
+        notice(T('Das GIF ließ sich nicht erstellen.'));
+      }
+    };
+    gifWorker.onmessage = ({data}) => {
+      if ('done' in data) Progress(Math.floor(100 * data.done / data.total));
+      else Finish(data.bytes);
+    };
+    gifWorker.onerror = () => Finish(null);
+    gifWorker.postMessage(s);
   });
   $('copy').addEventListener('click', async () => {
     try {

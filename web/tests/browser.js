@@ -59,11 +59,17 @@ async function ServePage() {
   return {origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
 }
 
+// The file wavemix-render writes for command-line settings in the format
+// that `extension` names.
+function Rendered(args, extension) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), `out.${extension}`);
+  execFileSync(renderTool, [...args, '-o', file]);
+  return fs.readFileSync(file);
+}
+
 // wavemix-render's picture for command-line settings, as RGBA bytes.
 function RenderedPixels(args) {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), 'picture.png');
-  execFileSync(renderTool, [...args, '-o', file]);
-  return ReadPng(fs.readFileSync(file));
+  return ReadPng(Rendered(args, 'png'));
 }
 
 async function CanvasPixels(page) {
@@ -92,4 +98,4 @@ function Compare(canvas, picture) {
   return {differing, first, sizes: [canvas.length, picture.rgba.length]};
 }
 
-module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare, pageFile};
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile};

@@ -1,13 +1,13 @@
 // The page in headless Chromium and Firefox, opened from its file: the same
-// picture as wavemix-render, the window's keys, tab order, stepping button,
-// animation speed, languages and start settings in the address.
+// picture and GIF as wavemix-render, the window's keys, tab order, stepping
+// button, animation speed, languages and start settings in the address.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, RenderedPixels, CanvasPixels, Compare} =
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare} =
     require('./browser');
 const {ReadPng} = require('./png');
 
@@ -229,6 +229,30 @@ describe(`the page in ${kind}`, () => {
     await page.close();
   });
 
+  test('GIF speichern makes wavemix-render\'s GIF from the page\'s file', async () => {
+    // The worker that makes it comes from the page itself, which a browser
+    // may treat apart for a page from a file; the link it follows is caught
+    // here, since only Chromium's downloads can be driven.
+    const page = await OpenPage(browser, '?type=2&terms=3&curve=1');
+    await page.evaluate(() => {
+      HTMLAnchorElement.prototype.click = async function () {
+        const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) {
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        }
+        window.saved = {name: this.download, base64: btoa(text)};
+      };
+    });
+    await page.click('#gif');
+    await page.waitForFunction(() => window.saved, {timeout: 60000});
+    const saved = await page.evaluate(() => window.saved);
+    assert.equal(saved.name, 'wavemix-typ2-n3.gif');
+    assert.ok(Buffer.from(saved.base64, 'base64')
+        .equals(Rendered(['--type', '2', '--terms', '3', '--curve'], 'gif')));
+    await page.close();
+  });
+
   test('the page works from a web server too', async () => {
     const server = await ServePage();
     try {
@@ -251,12 +275,12 @@ describe(`the page in ${kind} in English`, () => {
 
   test('English under an English browser, German when the address asks for it', async () => {
     const Texts = (page) => page.evaluate(() => ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10',
-                                                 'save', 'copy', 'link']
+                                                 'save', 'gif', 'copy', 'link']
         .map((id) => document.getElementById(id).textContent));
     let page = await OpenPage(browser);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.deepEqual(await Texts(page), ['Angle in °', 'Terms', 'Radius', 'Show curve',
-                                         'Function type', 'Simulation', 'Save picture',
+                                         'Function type', 'Simulation', 'Save picture', 'Save GIF',
                                          'Copy picture', 'Copy link']);
     assert.equal(await page.title(), 'Addition of sine functions');
     await page.click('#D10');
@@ -296,6 +320,53 @@ describe('out of the page, in chromium', () => {
     assert.deepEqual([saved.width, saved.height], [picture.width, picture.height]);
     assert.ok(saved.rgba.equals(picture.rgba));
     await page.close();
+  });
+
+  test('GIF speichern downloads wavemix-render\'s GIF of one turn, byte for byte', async () => {
+    // A few terms with the curve (90 frames), a growing curve (180 frames)
+    // and the fullest chain with the curve, while the animation runs.
+    const cases = [
+      {query: '?type=2&terms=2&curve=1', args: ['--type', '2', '--terms', '2', '--curve']},
+      {query: '?type=9&terms=5&radius=55&angle=300', args: ['--type', '9', '--terms', '5', '--radius', '55']},
+      {query: '?type=4&terms=16&radius=100&angle=137&curve=1&simulate=1',
+       args: ['--type', '4', '--terms', '16', '--radius', '100', '--curve']},
+    ];
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+    let downloads = 0;
+    session.on('Browser.downloadWillBegin', () => { ++downloads; });
+    for (const {query, args} of cases) {
+      const page = await OpenPage(browser, query);
+      assert.equal(await Text(page, 'gif'), 'GIF speichern');
+      // Workers counted as the page starts them.
+      await page.evaluate(() => {
+        window.workers = 0;
+        const Original = window.Worker;
+        window.Worker = class extends Original {
+          constructor(...args) { super(...args); ++window.workers; }
+        };
+      });
+      const finished = new Promise((resolve) => session.on('Browser.downloadProgress', function Done(event) {
+        if (event.state === 'inProgress') return;
+        session.off('Browser.downloadProgress', Done);
+        resolve(event.state);
+      }));
+      const before = {downloads, paints: await Paints(page)};
+      await page.click('#gif');
+      assert.match(await Text(page, 'notice'), /^GIF wird erstellt … \d+ %$/);
+      await page.click('#gif');
+      assert.equal(await finished, 'completed', query);
+      const paints = await Paints(page) - before.paints;
+      assert.equal(await page.evaluate(() => window.workers), 1, 'a second click starts no second GIF');
+      assert.equal(downloads, before.downloads + 1);
+      assert.equal(await Text(page, 'notice'), '');
+      if (query.includes('simulate')) assert.ok(paints > 10, `the animation went on: ${paints} paints`);
+      const saved = fs.readFileSync(path.join(folder, `wavemix-typ${args[1]}-n${args[3]}.gif`));
+      assert.ok(saved.equals(Rendered(args, 'gif')), query);
+      await page.close();
+    }
   });
 
   test('Link kopieren puts the address of the current settings on the clipboard', async () => {
