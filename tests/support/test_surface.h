@@ -1,22 +1,35 @@
-// Painters for tests, with the FreeType glyphs: on a raster, for tests that
-// look at pixels, and on a recording, for tests that read the operations.
+// Painters for tests, with the build's glyphs (FreeType's, or the baked
+// ones in the browser, which give the same pixels): on a raster, for tests
+// that look at pixels, and on a recording, for tests that read the operations.
 #pragma once
 
 #include <cstddef>
 
 #include "drawing_surface.h"
-#include "freetype_glyph_source.h"
 #include "painter.h"
 #include "recording.h"
+#ifdef __EMSCRIPTEN__
+#include "baked_glyph_source.h"
+#else
+#include "freetype_glyph_source.h"
+#endif
 
 namespace wavemix::test {
+
+inline const GlyphSource& TestGlyphs() {
+#ifdef __EMSCRIPTEN__
+    return BakedGlyphs();
+#else
+    return FreeTypeGlyphs();
+#endif
+}
 
 template <class Target>
 class PainterOn : public Target, public Painter {
   public:
     // The target, the first base, is whole by the time the painter is made.
     PainterOn(int width, int height)
-        : Target(width, height), Painter(static_cast<Target&>(*this), FreeTypeGlyphs()) {}
+        : Target(width, height), Painter(static_cast<Target&>(*this), TestGlyphs()) {}
     PainterOn(const PainterOn&) = delete;
     PainterOn& operator=(const PainterOn&) = delete;
 
