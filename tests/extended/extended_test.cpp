@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "extended.h"
 
 #if defined(__x86_64__)
 #include "differential.h"
+#include "test_seed.h"
 #endif
 
 namespace wavemix {
@@ -113,19 +112,11 @@ TEST(ExtendedTest, RoundingsToWholeNumbers) {
 
 #if defined(__x86_64__)
 
-// A failure is replayed with WAVEMIX_TEST_SEED set to the printed seed.
-std::uint64_t Seed() {
-    if (const char* given = std::getenv("WAVEMIX_TEST_SEED")) return std::strtoull(given, nullptr, 10);
-    return std::random_device{}();
-}
-
 // The software type against the x87, every operation on every class of
 // operands; about a million operations per class.
 TEST(SoftExtendedDifferentialTest, AgreesWithTheX87) {
     constexpr long kPerOperation = 1 << 17;
-    const std::uint64_t seed = Seed();
-    std::printf("seed %llu (set WAVEMIX_TEST_SEED to replay)\n",
-                static_cast<unsigned long long>(seed));
+    const std::uint64_t seed = test::TestSeed();
     for (int c = 0; c < test::kOperandClassCount; ++c) {
         for (int op = 0; op <= static_cast<int>(test::Operation::Equal); ++op) {
             const test::Mismatch m = test::Compare(static_cast<test::Operation>(op),

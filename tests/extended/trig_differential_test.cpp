@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -16,6 +15,7 @@
 #include "extended_trig_kernel.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
+#include "test_seed.h"
 
 namespace wavemix {
 namespace {
@@ -59,17 +59,8 @@ TEST(SoftTrigDifferentialTest, EveryAngleOfThePicture) {
     std::printf("picture angles: %ld results\n", check.count());
 }
 
-// A failure is replayed with WAVEMIX_TEST_SEED set to the printed seed.
-unsigned Seed() {
-    if (const char* given = std::getenv("WAVEMIX_TEST_SEED")) {
-        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    }
-    return std::random_device{}();
-}
-
 TEST(SoftTrigDifferentialTest, RandomMagnitudesAndSpecials) {
-    const unsigned seed = Seed();
-    std::printf("seed %u (set WAVEMIX_TEST_SEED to replay)\n", seed);
+    const std::uint64_t seed = test::TestSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937_64 engine(seed);
     // Magnitudes spread evenly over their exponents, from below where the

@@ -6,13 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "basics.h"
 #include "extended_long_double.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
+#include "test_seed.h"
 
 namespace wavemix {
 namespace {
@@ -107,17 +107,8 @@ TEST(ExtendedTrigTest, CurveColumnAnglesMatchLibrary) {
                 static_cast<double>(checker.WorstUlps()));
 }
 
-// A failure is replayed with WAVEMIX_TEST_SEED set to the printed seed.
-unsigned RandomSeed() {
-    if (const char* given = std::getenv("WAVEMIX_TEST_SEED")) {
-        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    }
-    return std::random_device{}();
-}
-
 TEST(ExtendedTrigTest, RandomArgumentsMatchLibrary) {
-    const unsigned seed = RandomSeed();
-    std::printf("seed %u (set WAVEMIX_TEST_SEED to replay)\n", seed);
+    const std::uint64_t seed = test::TestSeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937_64 engine(seed);
     std::uniform_real_distribution<long double> wide(-400.0L, 400.0L);
