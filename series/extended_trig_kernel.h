@@ -118,6 +118,39 @@ template <typename Number>
     return a + b;
 }
 
+template <typename Number>
+struct SumAndError {
+    Number sum;
+    Number error;
+};
+
+// For number types that can give a + b and its exact rounding error in one
+// step; the others answer false and take the two-sums' operations.
+template <typename Number>
+constexpr bool RoundedSumAndError(Number, Number, Number&, Number&) {
+    return false;
+}
+
+// a + b rounded, and exactly what the rounding lost, for any a and b
+// (Knuth's two-sum).
+template <typename Number>
+[[gnu::always_inline]] inline SumAndError<Number> TwoSum(Number a, Number b) {
+    SumAndError<Number> result;
+    if (RoundedSumAndError(a, b, result.sum, result.error)) return result;
+    const Number s = AddSmaller(a, b);
+    const Number back = AddSmaller(s, -b);
+    return {s, (a - back) + (b - (s - back))};
+}
+
+// The same for a whose exponent is not below b's (Dekker's fast two-sum).
+template <typename Number>
+[[gnu::always_inline]] inline SumAndError<Number> FastTwoSum(Number a, Number b) {
+    SumAndError<Number> result;
+    if (RoundedSumAndError(a, b, result.sum, result.error)) return result;
+    const Number s = AddSmaller(a, b);
+    return {s, (a - s) + b};
+}
+
 // shifted - 1.5 * 2^63, the whole number that Reduce's shift rounded to.
 template <typename Number>
 [[gnu::always_inline]] inline Number RoundingShiftRemoved(Number shifted) {
@@ -145,14 +178,11 @@ template <typename Number>
     const Number r1 = x - kk * split.hi;  // exact
     const Number mid = kk * split.mid;    // exact
     const Number low = kk * split.lo;
-    // Two-sum: r2 + e2 is exactly r1 - mid, whichever of the two is larger.
-    const Number r2 = AddSmaller(r1, -mid);
-    const Number back = AddSmaller(r2, mid);
-    const Number e2 = (r1 - back) + (-mid - (r2 - back));
-    const Number r = AddSmaller(r2, -low);
+    // Either of r1 and mid may be the larger.
+    const SumAndError<Number> r2 = TwoSum(r1, -mid);
+    const SumAndError<Number> r = FastTwoSum(r2.sum, -low);
     // What the subtractions lost, so that the polynomial can add it back.
-    const Number tail = ((r2 - r) - low) + e2;
-    return {r, tail, static_cast<int>(significand & 3)};
+    return {r.sum, r.error + r2.error, static_cast<int>(significand & 3)};
 }
 
 // sin(r + tail) for |r| <= pi/4, |tail| tiny against r.
@@ -172,7 +202,7 @@ template <typename Number>
         z2 * AddSmaller(kS9<Number>, z2 * AddSmaller(kS13<Number>, z2 * kS17<Number>)));
     const Number p = AddSmaller(even, z * odd);
     // sin(r + t) = sin r + t cos r, with cos r = 1 - z/2 to the precision needed.
-    return AddSmaller(r, r * z * p + tail * AddSmaller(Number(1), -(Number(0.5) * z)));
+    return AddSmaller(r, AddSmaller(r * z * p, tail * AddSmaller(Number(1), -(Number(0.5) * z))));
 }
 
 // cos(r + tail) for |r| <= pi/4.
@@ -192,7 +222,7 @@ template <typename Number>
     // 1 - z/2 loses the low bits of z/2; they are carried over separately.
     const Number half = Number(0.5) * z;
     const Number w = AddSmaller(Number(1), -half);
-    return AddSmaller(w, ((Number(1) - w) - half) + (z2 * q - r * tail));
+    return AddSmaller(w, AddSmaller(AddSmaller(z2 * q, -(r * tail)), (Number(1) - w) - half));
 }
 
 // sin(x + quarterTurns * pi/2) for |x| below kWideLimit: the sine for 0,

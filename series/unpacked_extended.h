@@ -8,6 +8,7 @@
 // operation carries.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "soft_extended.h"
@@ -103,6 +104,48 @@ class UnpackedExtended {
         const int shift = 1 - top;
         return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + top,
                        (high << shift) | ((low >> 63) & shift), low << shift);
+    }
+
+    // The rounded a + b and exactly what its rounding lost, for b at least two
+    // and at most 64 binades below a: then the aligned b fits the 128 bits
+    // beside a, and the bits below the rounding place are the error. False
+    // for any other operands, and where the sum carries out of the top,
+    // whose error would need a 129th bit.
+    [[gnu::always_inline]] friend constexpr bool RoundedSumAndError(UnpackedExtended a,
+                                                                   UnpackedExtended b,
+                                                                   UnpackedExtended& sum,
+                                                                   UnpackedExtended& error) {
+        const int shift = a.exponent_ - b.exponent_;
+        if (shift < 2 || shift > 64 || a.significand_ == 0 || b.significand_ == 0) return false;
+        const soft_detail::U128 wideA = static_cast<soft_detail::U128>(a.significand_) << 64;
+        const soft_detail::U128 aligned = static_cast<soft_detail::U128>(b.significand_)
+                                          << (64 - shift);
+        int exponent = a.exponent_;
+        soft_detail::U128 exact;
+        if (a.negative_ == b.negative_) {
+            exact = wideA + aligned;
+            if (exact < wideA) return false;
+        } else {
+            // Above 2^126, as the aligned b is below a quarter of a.
+            exact = wideA - aligned;
+            const int shortBy = 1 - static_cast<int>(soft_detail::High(exact) >> 63);
+            exact <<= shortBy;
+            exponent -= shortBy;
+        }
+        const std::uint64_t high = soft_detail::High(exact);
+        const std::uint64_t low = soft_detail::Low(exact);
+        sum = Rounded(a.negative_, exponent, high, low);
+        if (low == 0) {
+            error = Zero(false);  // as the two-sums give for an exact sum
+            return true;
+        }
+        const bool up = soft_detail::RoundsUp(high, low);
+        const std::uint64_t lost = up ? 0 - low : low;
+        const int leading = std::countl_zero(lost);
+        error.significand_ = lost << leading;
+        error.exponent_ = exponent - 64 - leading;
+        error.negative_ = a.negative_ != up;
+        return true;
     }
 
     // For constants only, which are computed when compiling.

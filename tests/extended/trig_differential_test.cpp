@@ -4,6 +4,7 @@
 // software takes its checked path (tiny arguments, specials).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "plot_geometry.h"
 #include "plot_settings.h"
 #include "test_seed.h"
+#include "unpacked_extended.h"
 
 namespace wavemix {
 namespace {
@@ -90,6 +92,65 @@ TEST(SoftTrigDifferentialTest, RandomMagnitudesAndSpecials) {
         check.Check(x);
     }
     std::printf("random and special: %ld results\n", check.count());
+}
+
+// The unpacked type's one-step sum and rounding error against the x87's
+// two-sum, on the operands it serves and those it must decline: every
+// alignment from 0 to 70 binades, carries out of the top, a borrow from a
+// power of two, and the bits below the rounding place exactly zero, half,
+// just above or below half, or random.
+TEST(SoftTrigDifferentialTest, OneStepTwoSumMatchesTheX87) {
+    const std::uint64_t seed = test::TestSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937_64 engine(seed);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+    const std::uint64_t firstSignificands[] = {kTop, kTop + 1, ~std::uint64_t{0}, 0};  // 0: random
+    long served = 0;
+    int failures = 0;
+    for (int shift = 0; shift <= 70; ++shift) {
+        // The bits of b that land below a's last place.
+        const int below = std::min(shift, 64);
+        const std::uint64_t belowMask = below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1;
+        const std::uint64_t half = below == 0 ? 0 : std::uint64_t{1} << (below - 1);
+        for (std::uint64_t aSignificand : firstSignificands) {
+            for (std::uint64_t lowBits : {std::uint64_t{0}, half, half + 1, half - 1, belowMask, bits(engine)}) {
+                for (int signs = 0; signs < 4; ++signs) {
+                    for (int draw = 0; draw < 8; ++draw) {
+                        const std::uint64_t aBits = aSignificand != 0 ? aSignificand : bits(engine) | kTop;
+                        const std::uint64_t bBits = ((bits(engine) | kTop) & ~belowMask) | (lowBits & belowMask) | kTop;
+                        long double a = std::ldexp(static_cast<long double>(aBits), -63);
+                        long double b = std::ldexp(static_cast<long double>(bBits), -63 - shift);
+                        if (signs & 1) a = -a;
+                        if (signs & 2) b = -b;
+                        const long double sum = a + b;
+                        const long double back = sum - b;
+                        const long double error = (a - back) + (b - (sum - back));
+
+                        UnpackedExtended gotSum;
+                        UnpackedExtended gotError;
+                        if (!RoundedSumAndError(UnpackedExtended(test::ToSoftware(test::BitsOf(a))),
+                                                UnpackedExtended(test::ToSoftware(test::BitsOf(b))),
+                                                gotSum, gotError)) {
+                            continue;
+                        }
+                        ++served;
+                        if ((test::BitsOf(SoftExtended(gotSum)) != test::BitsOf(sum) ||
+                             test::BitsOf(SoftExtended(gotError)) != test::BitsOf(error)) &&
+                            ++failures <= 10) {
+                            ADD_FAILURE() << test::Describe(test::BitsOf(a)) << " + " << test::Describe(test::BitsOf(b))
+                                          << ": sum " << test::Describe(test::BitsOf(SoftExtended(gotSum)))
+                                          << " error " << test::Describe(test::BitsOf(SoftExtended(gotError)))
+                                          << ", the x87 gives " << test::Describe(test::BitsOf(sum)) << " and "
+                                          << test::Describe(test::BitsOf(error));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Alignments 2 to 64 are served, but for the carries out of the top.
+    EXPECT_GT(served, 63 * 4 * 6 * 4 * 8 / 2);
 }
 
 }  // namespace
