@@ -100,10 +100,9 @@ class UnpackedExtended {
         // operand gives a zero significand, which stays zero.
         const std::uint64_t high = soft_detail::High(product);
         const std::uint64_t low = soft_detail::Low(product);
-        const int top = static_cast<int>(high >> 63);
-        const int shift = 1 - top;
+        const bool top = (high >> 63) != 0;
         return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + top,
-                       (high << shift) | ((low >> 63) & shift), low << shift);
+                       top ? high : (high << 1) | (low >> 63), top ? low : low << 1);
     }
 
     // The rounded a + b and exactly what its rounding lost, for b at least two
