@@ -241,21 +241,30 @@ template <typename Number>
     return TurnedSine(x, quarterTurns);
 }
 
+// Whether the unpacked steps give the checked steps' bits for x: from 2^-2000
+// up to kWideLimit every intermediate that is not zero stays far above the
+// subnormals (the reduction's values are multiples of 2^-2100, the
+// polynomials' smallest product is about x^5 / 19!).
+constexpr bool InUnpackedSineRange(UnpackedExtended x) {
+    return x.Significand() == 0 || (x.Exponent() >= SoftExtended::kBias - 2000 &&
+                                    x.Exponent() < SoftExtended::kBias + 24);
+}
+static_assert(kWideLimit == 0x1p24);
+
+// TurnedSine for x in InUnpackedSineRange. Out of line, as one copy of the
+// steps in a caller's loop already fills much of the instruction cache.
+[[gnu::noinline]] inline UnpackedExtended UnpackedTurnedSine(UnpackedExtended x, int quarterTurns) {
+    return TurnedSine(x, quarterTurns);
+}
+
 // TurnedSine for any SoftExtended: the x87's default NaN from kWideLimit
-// up. From 2^-2000 up every intermediate that is not zero stays far above
-// the subnormals (the reduction's values are multiples of 2^-2100, the
-// polynomials' smallest product is about x^5 / 19!), so there the unpacked
-// steps give the same bits; only smaller arguments take the checked ones.
-// Out of line, as one copy of the steps in a caller's loop already fills
-// much of the instruction cache.
-[[gnu::noinline]] inline SoftExtended SoftTurnedSine(SoftExtended x, int quarterTurns) {
-    constexpr int kSmallestFastExponent = SoftExtended::kBias - 2000;
+// up, the checked steps for the tiniest arguments.
+inline SoftExtended SoftTurnedSine(SoftExtended x, int quarterTurns) {
     if (!(x < SoftExtended(kWideLimit) && -x < SoftExtended(kWideLimit))) {
         return SoftExtended::DefaultNaN();  // also NaN and infinities
     }
-    if (x.IsZero() || x.Exponent() >= kSmallestFastExponent) {
-        return SoftExtended(TurnedSine(UnpackedExtended(x), quarterTurns));
-    }
+    const UnpackedExtended unpacked(x);
+    if (InUnpackedSineRange(unpacked)) return SoftExtended(UnpackedTurnedSine(unpacked, quarterTurns));
     return SlowTurnedSine(x, quarterTurns);
 }
 

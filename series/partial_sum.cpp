@@ -1,6 +1,7 @@
 #include "partial_sum.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "extended_trig.h"
 #include "extended_trig_kernel.h"
@@ -12,6 +13,35 @@ namespace {
 [[gnu::always_inline]] inline Extended PhaseOf(Extended frequency, double degrees) {
     return frequency * Extended(degrees) * DegToRad;
 }
+
+#ifndef WAVEMIX_HARDWARE_EXTENDED
+constexpr bool NormalOrZero(SoftExtended x) {
+    return x.IsZero() || soft_detail::IsNormal(x);
+}
+
+// ValueAt's steps on unpacked numbers, which skip the checks of every
+// software operation; false where they might not give the same bits. They do
+// for a finite angle and finite terms whose phases the unpacked sine serves:
+// the lengths are products of two doubles, so each sine scaled by one and its
+// sum with a double stays far from the subnormals and from overflow. A phase
+// that underflowed or overflowed fails the sine's range.
+bool UnpackedValue(double origin, double degrees, int n, const Extended* frequency,
+                   const Extended* lengthY, double& value) {
+    if (!std::isfinite(degrees)) return false;
+    const UnpackedExtended angle(degrees);
+    const UnpackedExtended degToRad(DegToRad);
+    double v = origin;
+    for (int i = 0; i < n; ++i) {
+        if (!NormalOrZero(frequency[i]) || !NormalOrZero(lengthY[i])) return false;
+        const UnpackedExtended phase = UnpackedExtended(frequency[i]) * angle * degToRad;
+        if (!trig_detail::InUnpackedSineRange(phase)) return false;
+        v = static_cast<double>(UnpackedExtended(v) + trig_detail::UnpackedTurnedSine(phase, 0) *
+                                                          UnpackedExtended(lengthY[i]));
+    }
+    value = v;
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -36,6 +66,9 @@ Term PartialSum::TermAt(int k) const {
 
 double PartialSum::ValueAt(double degrees) const {
     double v = frame_.originY;
+#ifndef WAVEMIX_HARDWARE_EXTENDED
+    if (UnpackedValue(v, degrees, n_, frequency_.data(), lengthY_.data(), v)) return v;
+#endif
     for (int i = 0; i < n_; ++i) {
         v = static_cast<double>(v + trig_detail::SinInline(PhaseOf(frequency_[i], degrees)) * lengthY_[i]);
     }

@@ -29,7 +29,23 @@ class UnpackedExtended {
             static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | (significand_ != 0 ? exponent_ : 0)),
             significand_);
     }
+    // The nearest double, as SoftExtended's conversion gives it; inline for
+    // a result that is a normal double.
+    constexpr explicit operator double() const {
+        // The double's biased exponent; up to 2045 a rounding carry stays finite.
+        const int exponent = exponent_ - SoftExtended::kBias + 1023;
+        if (significand_ == 0 || exponent < 1 || exponent > 2045) {
+            return static_cast<double>(static_cast<SoftExtended>(*this));
+        }
+        std::uint64_t kept = significand_ >> 11;
+        kept += soft_detail::RoundsUp(kept, significand_ << 53);
+        // A carry to 2^53 moves into the exponent by the addition below.
+        const std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + kept;
+        return std::bit_cast<double>(bits | (negative_ ? std::uint64_t{1} << 63 : 0));
+    }
+
     constexpr std::uint64_t Significand() const { return significand_; }
+    constexpr int Exponent() const { return exponent_; }
 
     friend constexpr UnpackedExtended operator-(UnpackedExtended a) {
         a.negative_ = !a.negative_;

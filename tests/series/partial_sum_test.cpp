@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
+#include <limits>
 #include <vector>
 
 #include "extended_long_double.h"
@@ -170,8 +173,7 @@ TEST(SumCurveValueTest, WorkedExampleColumn) {
 // The curve as a plain loop over the public sine with each term looked up
 // anew, which ValueAt must match while it reads the terms once and inlines
 // the sine.
-double PlainSumCurveValue(const PartialSum& sum, int j, double scale, int cy, int R) {
-    const double x = static_cast<double>(Extended(j) / Extended(scale));
+double PlainSumValue(const PartialSum& sum, double x, int cy, int R) {
     double v = cy;
     for (int k = 1; k <= sum.TermCount(); ++k) {
         const Extended frequency = sum.TermAt(k).frequency;
@@ -198,7 +200,7 @@ TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
                 const PartialSum sum = SumOf({type, n, plot.R, 30.0, g.cx, g.cy});
                 for (int j = 1; j <= g.lastColumn - g.x0; ++j) {
                     const double got = sum.ValueAt(ColumnDegrees(g, j));
-                    const double want = PlainSumCurveValue(sum, j, g.scale, g.cy, plot.R);
+                    const double want = PlainSumValue(sum, ColumnDegrees(g, j), g.cy, plot.R);
                     if (got != want && ++mismatches <= 10) {
                         ADD_FAILURE()
                             << Describe({type, n, plot.R, 30.0}) << ", width " << plot.width
@@ -210,6 +212,23 @@ TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// Angles no column forms: zeros, the tiniest, where the phases leave the
+// fast sine's range or overflow, and non-numbers.
+TEST(SumCurveTest, ExtremeAnglesEqualThePlainSum) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double angles[] = {0.0, -0.0, 5e-324, -1e-310, 1e-300, 0x1p-600, 719.9999999999999,
+                             -36000.5, 2e5, 1e6, -3e7, 1e8, 1e300, 1.7e308, kInfinity, -kInfinity,
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (FunctionType type : {0, 1, 4, 9}) {
+        const PartialSum sum = SumOf({type, kTermCountRange.maximum, 70, 30.0, 400, 282});
+        for (double x : angles) {
+            const std::uint64_t got = std::bit_cast<std::uint64_t>(sum.ValueAt(x));
+            const std::uint64_t want = std::bit_cast<std::uint64_t>(PlainSumValue(sum, x, 282, 70));
+            EXPECT_EQ(got, want) << "type " << type << " at " << std::setprecision(17) << x;
+        }
+    }
 }
 
 // cy - R*S(theta) summed from the highest term down, with the library sine.
