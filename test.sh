@@ -43,6 +43,7 @@ tests/cross/same_pictures.sh build/tools/wavemix-render build-soft/tools/wavemix
 tools/build-web.sh --tests
 web_tests=(tests/series/series_tests tests/trig/trig_tests tests/extended/extended_tests
            tests/scene/scene_tests tests/axes/axes_tests tests/raster/raster_tests
+           tests/golden/baked_golden_tests
            address_tests/address_tests)
 for test in "${web_tests[@]}"; do node --no-experimental-fetch build-web/cmake/"$test".js --gtest_brief=1; done
 (cd web/tests && npm ci --no-audit --no-fund && node --test)

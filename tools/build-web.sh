@@ -11,7 +11,7 @@ native="${WAVEMIX_NATIVE_BUILD:-build}"
 web=build-web
 targets=(wavemix_module)
 if [ "${1:-}" = --tests ]; then
-  targets+=(series_tests trig_tests extended_tests scene_tests axes_tests raster_tests address_tests)
+  targets+=(series_tests trig_tests extended_tests scene_tests axes_tests raster_tests baked_golden_tests address_tests)
 fi
 # Debian's emscripten runs its tools with the system's node, which finds
 # their modules only here.
