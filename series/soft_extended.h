@@ -179,6 +179,16 @@ constexpr SoftExtended QuietNaN(SoftExtended a, SoftExtended b) {
     return SoftExtended::FromBits(pick.SignExponent(), pick.Significand() | kQuiet);
 }
 
+// v << count for count below 128, in 64-bit halves: WebAssembly has no
+// 128-bit shift, and its compilers call a routine for one by a variable count.
+[[gnu::always_inline]] constexpr U128 ShiftLeft(U128 v, int count) {
+    const std::uint64_t high = High(v);
+    const std::uint64_t low = Low(v);
+    if (count >= 64) return static_cast<U128>(low << (count - 64)) << 64;
+    if (count == 0) return v;
+    return (static_cast<U128>((high << count) | (low >> (64 - count))) << 64) | (low << count);
+}
+
 // (significand << 64) >> shift, the bits shifted out folded into the lowest
 // bit: ShiftRightJam in halves, as a shift of 128 bits by a variable count
 // costs several branches.
@@ -218,7 +228,7 @@ struct WideSum {
         v = va - aligned;
         if (v == 0) return {false, 0, 0};  // x - x is +0 when rounding to nearest
         const int leading = CountLeadingZeros(v);
-        v <<= leading;
+        v = ShiftLeft(v, leading);
         exponent -= leading;
     }
     return {a.negative, exponent, v};

@@ -133,8 +133,8 @@ class UnpackedExtended {
         const int shift = a.exponent_ - b.exponent_;
         if (shift < 2 || shift > 64 || a.significand_ == 0 || b.significand_ == 0) return false;
         const soft_detail::U128 wideA = static_cast<soft_detail::U128>(a.significand_) << 64;
-        const soft_detail::U128 aligned = static_cast<soft_detail::U128>(b.significand_)
-                                          << (64 - shift);
+        // Exact up to 64: no bit is shifted out.
+        const soft_detail::U128 aligned = soft_detail::AlignRight(b.significand_, shift);
         int exponent = a.exponent_;
         soft_detail::U128 exact;
         if (a.negative_ == b.negative_) {
@@ -143,9 +143,10 @@ class UnpackedExtended {
         } else {
             // Above 2^126, as the aligned b is below a quarter of a.
             exact = wideA - aligned;
-            const int shortBy = 1 - static_cast<int>(soft_detail::High(exact) >> 63);
-            exact <<= shortBy;
-            exponent -= shortBy;
+            if ((soft_detail::High(exact) >> 63) == 0) {
+                exact <<= 1;
+                --exponent;
+            }
         }
         const std::uint64_t high = soft_detail::High(exact);
         const std::uint64_t low = soft_detail::Low(exact);

@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int radius, int angle,
                                                        int curve) {
     using namespace wavemix;
-    static std::vector<std::uint8_t> rgba;
+    static std::vector<std::uint32_t> rgba;
     PlotSettings settings;
     settings.functionType = type;
     settings.termCount = terms;
@@ -136,16 +136,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
     settings.showCurve = curve != 0;
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
     const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
-    rgba.resize(count * 4);
+    rgba.resize(count);
     const std::uint32_t* words = picture.Pixels();
+    // 0xFFRRGGBB to the bytes R, G, B, A: a word 0xFFBBGGRR in WebAssembly's
+    // little-endian memory.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t word = words[i];  // 0xFFRRGGBB
-        rgba[4 * i] = static_cast<std::uint8_t>(word >> 16);
-        rgba[4 * i + 1] = static_cast<std::uint8_t>(word >> 8);
-        rgba[4 * i + 2] = static_cast<std::uint8_t>(word);
-        rgba[4 * i + 3] = 0xFF;
+        const std::uint32_t word = words[i];
+        rgba[i] = 0xFF000000u | (word & 0xFF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
     }
-    return rgba.data();
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 // The GIF of one turn that wavemix-render writes for these settings with its
