@@ -141,26 +141,30 @@ describe(`the page in ${kind}`, () => {
     await page.evaluate(() => {
       window.steps = [];
       const field = document.getElementById('Rx3');
-      field.nextElementSibling.addEventListener('pointerdown', () => { window.pressed = performance.now(); },
-                                                {capture: true});
+      const button = field.nextElementSibling;
+      button.addEventListener('pointerdown', () => { window.pressed = performance.now(); }, {capture: true});
+      button.addEventListener('pointerup', () => { window.released = performance.now() - window.pressed; },
+                              {capture: true});
       new MutationObserver(() => window.steps.push(performance.now() - window.pressed))
           .observe(field, {attributeFilter: ['aria-valuenow']});
     });
-    // Upper-left half: up, held for about 650 ms.
+    // Upper-left half: up, held for about 1250 ms.
     await page.mouse.move(box.x + 3, box.y + 3);
     await page.mouse.down();
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Rx3');
-    await new Promise((resolve) => setTimeout(resolve, 650));
+    await new Promise((resolve) => setTimeout(resolve, 1250));
     await page.mouse.up();
-    const steps = await page.evaluate(() => window.steps);
-    assert.ok(steps.length >= 4, steps.join(' '));
-    // At once, then at 400, 500, 600 ms…: never early. How late a step comes
-    // depends on how busy the machine is, and so does the number of steps
-    // before the release is handled; neither is judged here.
-    steps.forEach((at, i) => {
-      const due = i === 0 ? 0 : 400 + 100 * (i - 1);
-      assert.ok(at >= due - 1, `step ${i} at ${at} ms: ${steps.join(' ')}`);
-    });
+    const {steps, released} = await page.evaluate(() => ({steps: window.steps, released: window.released}));
+    const Due = (i) => (i === 0 ? 0 : 400 + 100 * (i - 1));
+    const trace = `steps at ${steps.join(' ')} ms, released at ${released} ms`;
+    // At once, then at 400, 500, 600 ms…: never early, and none after the
+    // release.
+    steps.forEach((at, i) => assert.ok(at >= Due(i) - 1 && at <= released + 1, `step ${i}: ${trace}`));
+    // Late by less than one repeat: every step due a repeat before the
+    // release came, so a slower repeat or one that drifts shows.
+    let dueBefore = 0;
+    while (Due(dueBefore) <= released - 100) ++dueBefore;
+    assert.ok(steps.length >= dueBefore, `${dueBefore} steps due: ${trace}`);
     const held = await Value(page, 'Rx3');
     assert.equal(held, 2 + steps.length);
     await new Promise((resolve) => setTimeout(resolve, 300));
