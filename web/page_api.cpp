@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int radius, int angle,
                                                        int curve) {
     using namespace wavemix;
-    static std::vector<std::uint32_t> rgba;
+    static std::vector<std::uint64_t> rgba;
     PlotSettings settings;
     settings.functionType = type;
     settings.termCount = terms;
@@ -136,13 +137,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
     settings.showCurve = curve != 0;
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
     const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
-    rgba.resize(count);
-    const std::uint32_t* words = picture.Pixels();
     // 0xFFRRGGBB to the bytes R, G, B, A: a word 0xFFBBGGRR in WebAssembly's
-    // little-endian memory.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t word = words[i];
-        rgba[i] = 0xFF000000u | (word & 0xFF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
+    // little-endian memory. Two pixels at a time, the last alone if odd.
+    rgba.resize((count + 1) / 2);
+    const std::uint32_t* words = picture.Pixels();
+    constexpr std::uint64_t kAlpha = 0xFF000000FF000000u;
+    constexpr std::uint64_t kGreen = 0x0000FF000000FF00u;
+    constexpr std::uint64_t kLowByte = 0x000000FF000000FFu;
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        std::uint64_t pair;
+        std::memcpy(&pair, words + 2 * i, sizeof pair);
+        rgba[i] = kAlpha | (pair & kGreen) | ((pair >> 16) & kLowByte) | ((pair & kLowByte) << 16);
+    }
+    if (count % 2 != 0) {
+        const std::uint64_t last = words[count - 1];
+        rgba[count / 2] = 0xFF000000u | (last & 0xFF00u) | ((last >> 16) & 0xFFu) | ((last & 0xFFu) << 16);
     }
     return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
