@@ -20,7 +20,7 @@ class UnpackedExtended {
     constexpr UnpackedExtended() = default;  // +0
     constexpr UnpackedExtended(int value) : UnpackedExtended(SoftExtended(value)) {}
     constexpr UnpackedExtended(double value) : UnpackedExtended(SoftExtended(value)) {}
-    // x must be normal or zero.
+    // The fields of x: its value where x is normal or zero.
     constexpr explicit UnpackedExtended(SoftExtended x)
         : significand_(x.Significand()), exponent_(x.Exponent()), negative_(x.Negative()) {}
 
