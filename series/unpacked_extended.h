@@ -116,9 +116,10 @@ class UnpackedExtended {
         // operand gives a zero significand, which stays zero.
         const std::uint64_t high = soft_detail::High(product);
         const std::uint64_t low = soft_detail::Low(product);
-        const bool top = (high >> 63) != 0;
-        return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + top,
-                       top ? high : (high << 1) | (low >> 63), top ? low : low << 1);
+        const std::uint64_t shortBy = 1 - (high >> 63);
+        const std::uint64_t doubling = 0 - shortBy;  // all ones where shifted
+        return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy),
+                       high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling));
     }
 
     // The rounded a + b and exactly what its rounding lost, for b at least two
