@@ -138,8 +138,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
     const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
     // 0xFFRRGGBB to the bytes R, G, B, A: a word 0xFFBBGGRR in WebAssembly's
-    // little-endian memory. Two pixels at a time, the last alone if odd.
-    rgba.resize((count + 1) / 2);
+    // little-endian memory. Two pixels at a time, as every row has an even
+    // number of them.
+    static_assert(kPlotWidth % 2 == 0);
+    rgba.resize(count / 2);
     const std::uint32_t* words = picture.Pixels();
     constexpr std::uint64_t kAlpha = 0xFF000000FF000000u;
     constexpr std::uint64_t kGreen = 0x0000FF000000FF00u;
@@ -148,10 +150,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
         std::uint64_t pair;
         std::memcpy(&pair, words + 2 * i, sizeof pair);
         rgba[i] = kAlpha | (pair & kGreen) | ((pair >> 16) & kLowByte) | ((pair & kLowByte) << 16);
-    }
-    if (count % 2 != 0) {
-        const std::uint64_t last = words[count - 1];
-        rgba[count / 2] = 0xFF000000u | (last & 0xFF00u) | ((last >> 16) & 0xFFu) | ((last & 0xFFu) << 16);
     }
     return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
