@@ -87,6 +87,19 @@ void BecomeNobody() {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
 }
 
+fs::path ToolUnderTest() {
+    const char* other = std::getenv("WAVEMIX_TOOL_UNDER_TEST");
+    return other && *other ? fs::absolute(other) : fs::path(WAVEMIX_RENDER_PATH);
+}
+
+std::vector<std::string> ToolEmulator() {
+    const char* emulator = std::getenv("WAVEMIX_TOOL_EMULATOR");
+    std::vector<std::string> words;
+    std::istringstream in(emulator ? emulator : "");
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
 void RenderToolTest::SetUp() {
     char pattern[] = "/tmp/wavemix-render-test.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -136,6 +149,7 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
                                   const std::vector<std::string>& wrapper) {
     const fs::path errPath = folder_.string() + ".stderr";
     std::vector<std::string> copies = wrapper;
+    copies.insert(copies.end(), emulator_.begin(), emulator_.end());
     copies.push_back(program_.string());
     copies.insert(copies.end(), args.begin(), args.end());
     const std::string program = copies.front();

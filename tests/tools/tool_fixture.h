@@ -55,6 +55,13 @@ std::vector<std::string> StraceDelaying(const std::string& call, const std::stri
 // For Run's `inChild`, as root: goes on as nobody, without root's groups.
 void BecomeNobody();
 
+// The tool that the tests run: this build's, unless WAVEMIX_TOOL_UNDER_TEST
+// names another, such as a cross-built one.
+fs::path ToolUnderTest();
+// The program with its arguments that runs that tool, such as qemu for a
+// cross-built one (WAVEMIX_TOOL_EMULATOR, split at spaces); empty if none.
+std::vector<std::string> ToolEmulator();
+
 // A command line that the tool must refuse, and what its message must name.
 struct UsageErrorCase {
     std::vector<std::string> args;
@@ -95,7 +102,8 @@ class RenderToolTest : public ::testing::Test {
     fs::path folder_;
 
   private:
-    fs::path program_ = WAVEMIX_RENDER_PATH;
+    fs::path program_ = ToolUnderTest();
+    const std::vector<std::string> emulator_ = ToolEmulator();
     fs::path programCopyFolder_;
 };
 
