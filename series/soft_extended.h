@@ -148,6 +148,14 @@ constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
     return extra > kHalf - (significand & 1);
 }
 
+// significand.extra rounded to nearest even: RoundsUp's rule as the carry of
+// one wide addition, which needs no compare. All ones rounded up give 0.
+[[gnu::always_inline]] constexpr std::uint64_t RoundedToNearestEven(std::uint64_t significand,
+                                                                  std::uint64_t extra) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return High(((static_cast<U128>(significand) << 64) | extra) + (kHalf - 1 + (significand & 1)));
+}
+
 // v >> shift, with every bit shifted out folded into the lowest bit.
 constexpr U128 ShiftRightJam(U128 v, int shift) {
     if (shift == 0) return v;
@@ -254,13 +262,13 @@ struct WideSum {
                                                   std::uint64_t significand, std::uint64_t extra,
                                                   SoftExtended& result) {
     if (static_cast<unsigned>(exponent - 1) >= SoftExtended::kMaxExponent - 1) return false;
-    significand += RoundsUp(significand, extra);
-    if (significand == 0) {  // all ones rounded up
-        significand = SoftExtended::kIntegerBit;
+    std::uint64_t rounded = RoundedToNearestEven(significand, extra);
+    if (rounded < significand) {  // all ones rounded up
+        rounded = SoftExtended::kIntegerBit;
         if (++exponent == SoftExtended::kMaxExponent) return false;
     }
     result = SoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent),
-                                    significand);
+                                    rounded);
     return true;
 }
 

@@ -37,8 +37,8 @@ class UnpackedExtended {
         if (significand_ == 0 || exponent < 1 || exponent > 2045) {
             return static_cast<double>(static_cast<SoftExtended>(*this));
         }
-        std::uint64_t kept = significand_ >> 11;
-        kept += soft_detail::RoundsUp(kept, significand_ << 53);
+        const std::uint64_t kept =
+            soft_detail::RoundedToNearestEven(significand_ >> 11, significand_ << 53);
         // A carry to 2^53 moves into the exponent by the addition below.
         const std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + kept;
         return std::bit_cast<double>(bits | (negative_ ? std::uint64_t{1} << 63 : 0));
@@ -197,8 +197,8 @@ class UnpackedExtended {
     // normal result.
     [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
                                               std::uint64_t significand, std::uint64_t extra) {
-        std::uint64_t rounded = significand + soft_detail::RoundsUp(significand, extra);
-        if (rounded < significand) {  // all ones rounded up
+        std::uint64_t rounded = soft_detail::RoundedToNearestEven(significand, extra);
+        if (rounded == 0 && significand != 0) {  // all ones rounded up, not a zero
             rounded = SoftExtended::kIntegerBit;
             ++exponent;
         }
