@@ -220,9 +220,8 @@ template <typename Number>
         z2 * AddSmaller(kC10<Number>, z2 * AddSmaller(kC14<Number>, z2 * kC18<Number>)));
     const Number q = AddSmaller(even, z * odd);
     // 1 - z/2 loses the low bits of z/2; they are carried over separately.
-    const Number half = Number(0.5) * z;
-    const Number w = AddSmaller(Number(1), -half);
-    return AddSmaller(w, AddSmaller(AddSmaller(z2 * q, -(r * tail)), (Number(1) - w) - half));
+    const SumAndError<Number> w = FastTwoSum(Number(1), -(Number(0.5) * z));
+    return AddSmaller(w.sum, AddSmaller(AddSmaller(z2 * q, -(r * tail)), w.error));
 }
 
 // sin(x + quarterTurns * pi/2) for |x| below kWideLimit: the sine for 0,
