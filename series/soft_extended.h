@@ -148,12 +148,25 @@ constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
     return extra > kHalf - (significand & 1);
 }
 
-// significand.extra rounded to nearest even: RoundsUp's rule as the carry of
-// one wide addition, which needs no compare. All ones rounded up give 0.
-[[gnu::always_inline]] constexpr std::uint64_t RoundedToNearestEven(std::uint64_t significand,
-                                                                  std::uint64_t extra) {
+// significand.extra rounded to nearest even.
+struct RoundedSignificand {
+    std::uint64_t significand;  // 0 where all ones rounded up
+    bool carriedOut;            // all ones rounded up
+};
+// Where there is a carry flag, RoundsUp's rule is the carry of one wide
+// addition, which spares a compare; WebAssembly has none, and there the
+// compare costs less than the wide addition. A zero significand stays zero.
+[[gnu::always_inline]] constexpr RoundedSignificand RoundToNearestEven(std::uint64_t significand,
+                                                                     std::uint64_t extra) {
+#ifdef __wasm__
+    const std::uint64_t rounded = significand + RoundsUp(significand, extra);
+    return {rounded, rounded < significand};
+#else
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    return High(((static_cast<U128>(significand) << 64) | extra) + (kHalf - 1 + (significand & 1)));
+    const std::uint64_t rounded =
+        High(((static_cast<U128>(significand) << 64) | extra) + (kHalf - 1 + (significand & 1)));
+    return {rounded, rounded == 0 && significand != 0};
+#endif
 }
 
 // v >> shift, with every bit shifted out folded into the lowest bit.
@@ -262,8 +275,8 @@ struct WideSum {
                                                   std::uint64_t significand, std::uint64_t extra,
                                                   SoftExtended& result) {
     if (static_cast<unsigned>(exponent - 1) >= SoftExtended::kMaxExponent - 1) return false;
-    std::uint64_t rounded = RoundedToNearestEven(significand, extra);
-    if (rounded < significand) {  // all ones rounded up
+    auto [rounded, carriedOut] = RoundToNearestEven(significand, extra);
+    if (carriedOut) {
         rounded = SoftExtended::kIntegerBit;
         if (++exponent == SoftExtended::kMaxExponent) return false;
     }

@@ -38,7 +38,7 @@ class UnpackedExtended {
             return static_cast<double>(static_cast<SoftExtended>(*this));
         }
         const std::uint64_t kept =
-            soft_detail::RoundedToNearestEven(significand_ >> 11, significand_ << 53);
+            soft_detail::RoundToNearestEven(significand_ >> 11, significand_ << 53).significand;
         // A carry to 2^53 moves into the exponent by the addition below.
         const std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + kept;
         return std::bit_cast<double>(bits | (negative_ ? std::uint64_t{1} << 63 : 0));
@@ -197,8 +197,8 @@ class UnpackedExtended {
     // normal result.
     [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
                                               std::uint64_t significand, std::uint64_t extra) {
-        std::uint64_t rounded = soft_detail::RoundedToNearestEven(significand, extra);
-        if (rounded == 0 && significand != 0) {  // all ones rounded up, not a zero
+        auto [rounded, carriedOut] = soft_detail::RoundToNearestEven(significand, extra);
+        if (carriedOut) {
             rounded = SoftExtended::kIntegerBit;
             ++exponent;
         }
