@@ -112,6 +112,12 @@ constexpr Number kC18 = Number(-1) / Factorial<Number>(18);
 template <typename Number>
 constexpr Number kC20 = Number(1) / Factorial<Number>(20);
 
+// x / 2, exact where it stays normal; UnpackedExtended only lowers the exponent.
+template <typename Number>
+[[gnu::always_inline]] inline Number Halved(Number x) {
+    return Number(0.5) * x;
+}
+
 // a + b, for |b| expected below |a| / 4; UnpackedExtended has a faster form.
 template <typename Number>
 [[gnu::always_inline]] inline Number AddSmaller(Number a, Number b) {
@@ -202,7 +208,7 @@ template <typename Number>
         z2 * AddSmaller(kS9<Number>, z2 * AddSmaller(kS13<Number>, z2 * kS17<Number>)));
     const Number p = AddSmaller(even, z * odd);
     // sin(r + t) = sin r + t cos r, with cos r = 1 - z/2 to the precision needed.
-    return AddSmaller(r, AddSmaller(r * z * p, tail * AddSmaller(Number(1), -(Number(0.5) * z))));
+    return AddSmaller(r, AddSmaller(r * z * p, tail * AddSmaller(Number(1), -Halved(z))));
 }
 
 // cos(r + tail) for |r| <= pi/4.
@@ -220,7 +226,7 @@ template <typename Number>
         z2 * AddSmaller(kC10<Number>, z2 * AddSmaller(kC14<Number>, z2 * kC18<Number>)));
     const Number q = AddSmaller(even, z * odd);
     // 1 - z/2 loses the low bits of z/2; they are carried over separately.
-    const SumAndError<Number> w = FastTwoSum(Number(1), -(Number(0.5) * z));
+    const SumAndError<Number> w = FastTwoSum(Number(1), -Halved(z));
     return AddSmaller(w.sum, AddSmaller(AddSmaller(z2 * q, -(r * tail)), w.error));
 }
 

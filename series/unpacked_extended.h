@@ -71,6 +71,12 @@ class UnpackedExtended {
         return a + -b;
     }
 
+    // x / 2, which the caller's normal range keeps exact.
+    friend constexpr UnpackedExtended Halved(UnpackedExtended x) {
+        --x.exponent_;
+        return x;
+    }
+
     // a + b where b is expected to be below a quarter of a in magnitude, as
     // where a polynomial adds its next term to a coefficient. Then the
     // aligned b carries at most one place into a or borrows at most one from
