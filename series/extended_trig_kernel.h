@@ -118,6 +118,13 @@ template <typename Number>
     return Number(0.5) * x;
 }
 
+// a * b for a product that fits the significand, so that nothing is rounded;
+// UnpackedExtended skips the rounding.
+template <typename Number>
+[[gnu::always_inline]] inline Number ExactProduct(Number a, Number b) {
+    return a * b;
+}
+
 // a + b, for |b| expected below |a| / 4; UnpackedExtended has a faster form.
 template <typename Number>
 [[gnu::always_inline]] inline Number AddSmaller(Number a, Number b) {
@@ -181,8 +188,8 @@ template <typename Number>
     const Number shifted = AddSmaller(Number(kRoundingShift), x * kTwoOverPi<Number>);
     const Number kk = RoundingShiftRemoved(shifted);
     const std::uint64_t significand = SignificandBits(shifted);
-    const Number r1 = x - kk * split.hi;  // exact
-    const Number mid = kk * split.mid;    // exact
+    const Number r1 = x - ExactProduct(kk, split.hi);  // exact
+    const Number mid = ExactProduct(kk, split.mid);
     const Number low = kk * split.lo;
     // Either of r1 and mid may be the larger.
     const SumAndError<Number> r2 = TwoSum(r1, -mid);

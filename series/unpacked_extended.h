@@ -128,6 +128,19 @@ class UnpackedExtended {
                        high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling));
     }
 
+    // a * b where the product has at most 64 significant bits: no rounding.
+    [[gnu::always_inline]] friend constexpr UnpackedExtended ExactProduct(UnpackedExtended a,
+                                                                         UnpackedExtended b) {
+        const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
+        const std::uint64_t high = soft_detail::High(product);
+        const std::uint64_t shortBy = 1 - (high >> 63);
+        UnpackedExtended result;
+        result.significand_ = (high << shortBy) | ((soft_detail::Low(product) >> 63) & shortBy);
+        result.exponent_ = a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy);
+        result.negative_ = a.negative_ != b.negative_;
+        return result;
+    }
+
     // The rounded a + b and exactly what its rounding lost, for b at least two
     // and at most 64 binades below a: then the aligned b fits the 128 bits
     // beside a, and the bits below the rounding place are the error. False

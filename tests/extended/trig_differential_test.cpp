@@ -153,5 +153,41 @@ TEST(SoftTrigDifferentialTest, OneStepTwoSumMatchesTheX87) {
     EXPECT_GT(served, 63 * 4 * 6 * 4 * 8 / 2);
 }
 
+// Products of whole numbers of k and of 64 - k or 65 - k bits, where they fit
+// 64 bits: the product's top bit lands in either of its two places.
+TEST(SoftTrigDifferentialTest, ExactProductMatchesTheX87) {
+    const std::uint64_t seed = test::TestSeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937_64 engine(seed);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> exponents(-40, 40);
+    // A whole number of `width` bits, the top one set.
+    const auto Whole = [&](int width) { return (bits(engine) | std::uint64_t{1} << 63) >> (64 - width); };
+    int served = 0;
+    int failures = 0;
+    for (int k = 1; k <= 63; ++k) {
+        for (int draw = 0; draw < 64; ++draw) {
+            const std::uint64_t aWhole = Whole(k);
+            const std::uint64_t bWhole = Whole(64 - k + (draw & 4 ? 1 : 0));
+            if ((static_cast<unsigned __int128>(aWhole) * bWhole) >> 64 != 0) continue;
+            ++served;
+            long double a = std::ldexp(static_cast<long double>(aWhole), exponents(engine));
+            long double b = std::ldexp(static_cast<long double>(bWhole), exponents(engine));
+            if (draw & 1) a = -a;
+            if (draw & 2) b = -b;
+            const long double product = a * b;
+            const UnpackedExtended got = ExactProduct(
+                UnpackedExtended(test::ToSoftware(test::BitsOf(a))),
+                UnpackedExtended(test::ToSoftware(test::BitsOf(b))));
+            if (test::BitsOf(SoftExtended(got)) != test::BitsOf(product) && ++failures <= 10) {
+                ADD_FAILURE() << test::Describe(test::BitsOf(a)) << " * " << test::Describe(test::BitsOf(b))
+                              << " = " << test::Describe(test::BitsOf(SoftExtended(got)))
+                              << ", the x87 gives " << test::Describe(test::BitsOf(product));
+            }
+        }
+    }
+    EXPECT_GT(served, 63 * 64 * 5 / 8);
+}
+
 }  // namespace
 }  // namespace wavemix
