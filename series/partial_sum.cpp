@@ -35,8 +35,10 @@ bool UnpackedValue(double origin, double degrees, int n, const Extended* frequen
         if (!NormalOrZero(frequency[i]) || !NormalOrZero(lengthY[i])) return false;
         const UnpackedExtended phase = UnpackedExtended(frequency[i]) * angle * degToRad;
         if (!trig_detail::InUnpackedSineRange(phase)) return false;
-        v = static_cast<double>(UnpackedExtended(v) + trig_detail::UnpackedTurnedSine(phase, 0) *
-                                                          UnpackedExtended(lengthY[i]));
+        // The sum so far mostly outweighs a term by far; AddSmaller gives any
+        // other sum through the general addition.
+        v = static_cast<double>(AddSmaller(
+            UnpackedExtended(v), trig_detail::UnpackedTurnedSine(phase, 0) * UnpackedExtended(lengthY[i])));
     }
     value = v;
     return true;
