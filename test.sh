@@ -28,22 +28,14 @@ ctest --test-dir build-soft --output-on-failure -j"$jobs" \
 
 # Under the emulator the tests that paint from many threads take minutes and
 # prove the locking, not the numbers; the native builds run them.
-# Its icon files come from the plain build's icon drawer, which runs here.
+# Its icon files come from the plain build's icon drawer, which runs here, and
+# the plain build's tool tests run against its tool under qemu.
 cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-      -DWAVEMIX_HOST_ICON_TOOL="$PWD/build/ui/wavemix-icon"
+      -DWAVEMIX_HOST_ICON_TOOL="$PWD/build/ui/wavemix-icon" \
+      -DWAVEMIX_HOST_TOOL_TESTS="$PWD/build/tests/tools/tools_tests"
 cmake --build build-arm64 -j"$jobs"
 ctest --test-dir build-arm64 --output-on-failure -j"$jobs" --timeout 600 \
       -E '^(ConcurrentPaintTest\.|VectorPictureTest\.WorksheetWhilePicturesArePainted$)'
-# The tool's tests against the arm64 tool: this machine's test program starts
-# it under qemu, as the arm64 one cannot (Debian 12's qemu-user never lets the
-# child of a fork in a dynamically linked arm64 program run on). Left out is
-# what qemu-user itself does not do: hand a signal that the caller ignores on
-# to the programs the tool starts as ignored (nohup; an ignored SIGXFSZ), let
-# the host's real-time signals reach the tool as themselves, and start within
-# a 60 MB address space (its code buffer alone takes 128 MB).
-WAVEMIX_TOOL_UNDER_TEST=build-arm64/tools/wavemix-render \
-WAVEMIX_TOOL_EMULATOR="$(command -v qemu-aarch64-static) -L /usr/aarch64-linux-gnu" \
-  build/tests/tools/tools_tests --gtest_brief=1 --gtest_filter='-*.Mp4UnderNohupSurvivesAHangup:*.Mp4FailureNamesTheCause:*.SignalsLeaveNoTemporaryFile:*.OutOfMemoryIsOneLineAndStatusOne'
 # qemu as the toolchain file runs it.
 tests/cross/same_pictures.sh build/tools/wavemix-render build-soft/tools/wavemix-render \
   "qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/tools/wavemix-render"
