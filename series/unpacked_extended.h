@@ -115,29 +115,18 @@ class UnpackedExtended {
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
                                                                       UnpackedExtended b) {
-        const bool negative = a.negative_ != b.negative_;
-        const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
-        // Normalised without a branch: the product of two significands with
-        // their top bit set has its top bit in one of two places. A zero
-        // operand gives a zero significand, which stays zero.
-        const std::uint64_t high = soft_detail::High(product);
-        const std::uint64_t low = soft_detail::Low(product);
-        const std::uint64_t shortBy = 1 - (high >> 63);
-        const std::uint64_t doubling = 0 - shortBy;  // all ones where shifted
-        return Rounded(negative, a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy),
-                       high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling));
+        const Product product = NormalisedProduct(a, b);
+        return Rounded(product.negative, product.exponent, product.significand, product.extra);
     }
 
     // a * b where the product has at most 64 significant bits: no rounding.
     [[gnu::always_inline]] friend constexpr UnpackedExtended ExactProduct(UnpackedExtended a,
                                                                          UnpackedExtended b) {
-        const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
-        const std::uint64_t high = soft_detail::High(product);
-        const std::uint64_t shortBy = 1 - (high >> 63);
+        const Product product = NormalisedProduct(a, b);
         UnpackedExtended result;
-        result.significand_ = (high << shortBy) | ((soft_detail::Low(product) >> 63) & shortBy);
-        result.exponent_ = a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy);
-        result.negative_ = a.negative_ != b.negative_;
+        result.significand_ = product.significand;
+        result.exponent_ = product.exponent;
+        result.negative_ = product.negative;
         return result;
     }
 
@@ -204,6 +193,29 @@ class UnpackedExtended {
     [[gnu::noinline]] static constexpr UnpackedExtended SumOutOfLine(UnpackedExtended a,
                                                                    UnpackedExtended b) {
         return a + b;
+    }
+
+    // The exact product of two significands, its top bit at the top of
+    // significand and its low half in extra.
+    struct Product {
+        bool negative;
+        int exponent;
+        std::uint64_t significand;
+        std::uint64_t extra;
+    };
+    [[gnu::always_inline]] static constexpr Product NormalisedProduct(UnpackedExtended a,
+                                                                         UnpackedExtended b) {
+        const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
+        // Normalised without a branch: the product of two significands with
+        // their top bit set has its top bit in one of two places. A zero
+        // operand gives a zero significand, which stays zero.
+        const std::uint64_t high = soft_detail::High(product);
+        const std::uint64_t low = soft_detail::Low(product);
+        const std::uint64_t shortBy = 1 - (high >> 63);
+        const std::uint64_t doubling = 0 - shortBy;  // all ones where shifted
+        return {a.negative_ != b.negative_,
+                a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy),
+                high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling)};
     }
 
     static constexpr UnpackedExtended Zero(bool negative) {
