@@ -7,13 +7,20 @@ namespace {
 
 using soft_detail::U128;
 
-// floor(sqrt(n)) for 2^126 <= n < 2^128.
+// floor(sqrt(n)) for 2^126 <= n < 2^128, without a 128-bit division.
 std::uint64_t IntegerSqrt(U128 n) {
-    // A double's square root is good to 2^-52; one Newton step from it is
-    // within one of the answer, and the loops settle that last unit.
-    const double estimate = std::sqrt(static_cast<double>(n));
-    U128 s = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-    s = (s + n / s) / 2;
+    // From n's top half, a double's root is within a few thousand units of
+    // the answer. One Newton step, its quotient taken in doubles, brings it
+    // within one, and the loops settle that last unit.
+    const double estimate = std::sqrt(static_cast<double>(soft_detail::High(n))) * 0x1p32;
+    const std::uint64_t first =
+        estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+    // n - first^2 is below 2^80 in magnitude, so its wrapped difference read
+    // as signed is exact; the low bits lost by the shift weigh less than 2^-31.
+    const auto difference = static_cast<__int128>(n - static_cast<U128>(first) * first);
+    const double step = static_cast<double>(static_cast<std::int64_t>(difference >> 32)) * 0x1p32 /
+                        (2 * static_cast<double>(first));
+    U128 s = first + static_cast<std::int64_t>(step);
     if (s > ~std::uint64_t{0}) s = ~std::uint64_t{0};
     while (s * s > n) --s;
     while (s < ~std::uint64_t{0} && (s + 1) * (s + 1) <= n) ++s;
@@ -36,7 +43,9 @@ SoftExtended Sqrt(SoftExtended x) {
     const std::uint64_t root = IntegerSqrt(n);
     const U128 remainder = n - static_cast<U128>(root) * root;
     // The root is never exactly halfway between two neighbours.
-    const std::uint64_t extra = remainder == 0 ? 0 : remainder > root ? (std::uint64_t{1} << 63) | 1 : 1;
+    const std::uint64_t extra = remainder == 0     ? 0
+                                : remainder > root ? (std::uint64_t{1} << 63) | 1
+                                                   : 1;
     return SoftExtended::RoundPack(false, (unbiased - odd) / 2 + SoftExtended::kBias, root, extra);
 }
 
