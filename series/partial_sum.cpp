@@ -21,26 +21,28 @@ constexpr bool NormalOrZero(SoftExtended x) {
 
 // ValueAt's steps on unpacked numbers, which skip the checks of every
 // software operation; false where they might not give the same bits. They do
-// for a finite angle and finite terms whose phases the unpacked sine serves:
-// the lengths are products of two doubles, so each sine scaled by one and its
-// sum with a double stays far from the subnormals and from overflow. A phase
-// that underflowed or overflowed fails the sine's range.
-bool UnpackedValue(double origin, double degrees, int n, const Extended* frequency,
-                   const Extended* lengthY, double& value) {
+// for a finite angle and terms whose phases the unpacked sine serves: the
+// lengths are products of two doubles, so each sine scaled by one stays far
+// from the subnormals and from overflow. A phase that underflowed or
+// overflowed fails the sine's range, a partial sum beyond a double's normal
+// range the rounding to a double.
+bool UnpackedValue(double origin, double degrees, int n, const UnpackedExtended* frequency,
+                   const UnpackedExtended* lengthY, double& value) {
     if (!std::isfinite(degrees)) return false;
     const UnpackedExtended angle(degrees);
     const UnpackedExtended degToRad(DegToRad);
-    double v = origin;
+    // Each partial sum is stored as a double, here kept unpacked.
+    UnpackedExtended sum(origin);
     for (int i = 0; i < n; ++i) {
-        if (!NormalOrZero(frequency[i]) || !NormalOrZero(lengthY[i])) return false;
-        const UnpackedExtended phase = UnpackedExtended(frequency[i]) * angle * degToRad;
+        const UnpackedExtended phase = frequency[i] * angle * degToRad;
         if (!trig_detail::InUnpackedSineRange(phase)) return false;
         // The sum so far mostly outweighs a term by far; AddSmaller gives any
         // other sum through the general addition.
-        v = static_cast<double>(AddSmaller(
-            UnpackedExtended(v), trig_detail::UnpackedTurnedSine(phase, 0) * UnpackedExtended(lengthY[i])));
+        const UnpackedExtended exact =
+            AddSmaller(sum, trig_detail::UnpackedTurnedSine(phase, 0) * lengthY[i]);
+        if (!RoundedToDouble(exact, sum)) return false;
     }
-    value = v;
+    value = static_cast<double>(sum);
     return true;
 }
 #endif
@@ -59,6 +61,14 @@ PartialSum::PartialSum(FunctionType type, int termCount, const Frame& frame)
         lengthX_[k - 1] = Extended(frame.unitX) * Extended(term.amplitude);
         lengthY_[k - 1] = Extended(frame.unitY) * Extended(term.amplitude);
     }
+#ifndef WAVEMIX_HARDWARE_EXTENDED
+    termsUnpacked_ = true;
+    for (int i = 0; i < n_; ++i) {
+        termsUnpacked_ = termsUnpacked_ && NormalOrZero(frequency_[i]) && NormalOrZero(lengthY_[i]);
+        unpackedFrequency_[i] = UnpackedExtended(frequency_[i]);
+        unpackedLengthY_[i] = UnpackedExtended(lengthY_[i]);
+    }
+#endif
 }
 
 Term PartialSum::TermAt(int k) const {
@@ -69,10 +79,14 @@ Term PartialSum::TermAt(int k) const {
 double PartialSum::ValueAt(double degrees) const {
     double v = frame_.originY;
 #ifndef WAVEMIX_HARDWARE_EXTENDED
-    if (UnpackedValue(v, degrees, n_, frequency_.data(), lengthY_.data(), v)) return v;
+    if (termsUnpacked_ &&
+        UnpackedValue(v, degrees, n_, unpackedFrequency_.data(), unpackedLengthY_.data(), v)) {
+        return v;
+    }
 #endif
     for (int i = 0; i < n_; ++i) {
-        v = static_cast<double>(v + trig_detail::SinInline(PhaseOf(frequency_[i], degrees)) * lengthY_[i]);
+        v = static_cast<double>(v + trig_detail::SinInline(PhaseOf(frequency_[i], degrees)) *
+                                        lengthY_[i]);
     }
     return v;
 }

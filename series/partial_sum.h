@@ -7,6 +7,9 @@
 
 #include "basics.h"
 #include "term_table.h"
+#ifndef WAVEMIX_HARDWARE_EXTENDED
+#include "unpacked_extended.h"
+#endif
 
 namespace wavemix {
 
@@ -64,6 +67,13 @@ class PartialSum {
     std::array<Extended, kTermTableSize> frequency_;
     std::array<Extended, kTermTableSize> lengthX_;
     std::array<Extended, kTermTableSize> lengthY_;
+#ifndef WAVEMIX_HARDWARE_EXTENDED
+    // The frequencies and y lengths once more, unpacked for ValueAt's fast
+    // steps, where every one of them is normal or zero.
+    bool termsUnpacked_ = false;
+    std::array<UnpackedExtended, kTermTableSize> unpackedFrequency_;
+    std::array<UnpackedExtended, kTermTableSize> unpackedLengthY_;
+#endif
 };
 
 }  // namespace wavemix

@@ -1,8 +1,8 @@
 // An x87 extended number held unpacked, for the software sine's inner steps:
 // sign, exponent and significand in their own fields, the number normal or
 // zero. A zero is a zero significand, whatever the exponent field holds, so
-// that a product need not test for zero operands. Its + - * give SoftExtended's results bit for bit as long as every
-// result is normal or zero. The caller makes sure of that once, for a whole
+// that a product need not test for zero operands. Its + - * give SoftExtended's results bit for bit
+// as long as every result is normal or zero. The caller makes sure of that once, for a whole
 // computation, and so saves the checks for subnormals, infinities and NaNs,
 // the repacking and the out-of-line general paths that each SoftExtended
 // operation carries.
@@ -26,22 +26,43 @@ class UnpackedExtended {
 
     constexpr explicit operator SoftExtended() const {
         return SoftExtended::FromBits(
-            static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) | (significand_ != 0 ? exponent_ : 0)),
+            static_cast<std::uint16_t>((negative_ ? 0x8000 : 0) |
+                                       (significand_ != 0 ? exponent_ : 0)),
             significand_);
     }
     // The nearest double, as SoftExtended's conversion gives it; inline for
     // a result that is a normal double.
     constexpr explicit operator double() const {
-        // The double's biased exponent; up to 2045 a rounding carry stays finite.
-        const int exponent = exponent_ - SoftExtended::kBias + 1023;
-        if (significand_ == 0 || exponent < 1 || exponent > 2045) {
+        UnpackedExtended rounded;
+        if (!RoundedToDouble(*this, rounded))
             return static_cast<double>(static_cast<SoftExtended>(*this));
-        }
-        const std::uint64_t kept =
-            soft_detail::RoundToNearestEven(significand_ >> 11, significand_ << 53).significand;
-        // A carry to 2^53 moves into the exponent by the addition below.
-        const std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << 52) + kept;
+        const std::uint64_t bits =
+            rounded.significand_ == 0
+                ? 0
+                : (static_cast<std::uint64_t>(rounded.exponent_ - SoftExtended::kBias + 1023)
+                   << 52) |
+                      ((rounded.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
         return std::bit_cast<double>(bits | (negative_ ? std::uint64_t{1} << 63 : 0));
+    }
+
+    // x rounded to a double's 53 bits as the conversion to double rounds it,
+    // and kept unpacked; false where that double would not be normal or zero.
+    friend constexpr bool RoundedToDouble(UnpackedExtended x, UnpackedExtended& rounded) {
+        if (x.significand_ == 0) {
+            rounded = x;
+            return true;
+        }
+        // The double's biased exponent; up to 2045 a rounding carry stays finite.
+        const int exponent = x.exponent_ - SoftExtended::kBias + 1023;
+        if (exponent < 1 || exponent > 2045) return false;
+        const std::uint64_t kept =
+            soft_detail::RoundToNearestEven(x.significand_ >> 11, x.significand_ << 53).significand;
+        // kept has at most 54 bits, the 54th where all ones rounded up.
+        const bool carry = (kept >> 53) != 0;
+        rounded.significand_ = carry ? SoftExtended::kIntegerBit : kept << 11;
+        rounded.exponent_ = x.exponent_ + carry;
+        rounded.negative_ = x.negative_;
+        return true;
     }
 
     constexpr std::uint64_t Significand() const { return significand_; }
@@ -53,21 +74,20 @@ class UnpackedExtended {
     }
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator+(UnpackedExtended a,
-                                                                      UnpackedExtended b) {
+                                                                       UnpackedExtended b) {
         if (b.significand_ == 0) {
             return a.significand_ == 0 ? Zero(a.negative_ && b.negative_) : a;
         }
         if (a.significand_ == 0) return b;
-        const soft_detail::WideSum sum =
-            soft_detail::SumOf({a.negative_, a.exponent_, a.significand_},
-                               {b.negative_, b.exponent_, b.significand_});
+        const soft_detail::WideSum sum = soft_detail::SumOf(
+            {a.negative_, a.exponent_, a.significand_}, {b.negative_, b.exponent_, b.significand_});
         if (sum.significand == 0) return Zero(false);
         return Rounded(sum.negative, sum.exponent, soft_detail::High(sum.significand),
                        soft_detail::Low(sum.significand));
     }
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator-(UnpackedExtended a,
-                                                                      UnpackedExtended b) {
+                                                                       UnpackedExtended b) {
         return a + -b;
     }
 
@@ -83,7 +103,7 @@ class UnpackedExtended {
     // it, which saves the ordering and the long normalisation of +. Any other
     // operands take + out of line.
     [[gnu::always_inline]] friend constexpr UnpackedExtended AddSmaller(UnpackedExtended a,
-                                                                       UnpackedExtended b) {
+                                                                        UnpackedExtended b) {
         const int shift = a.exponent_ - b.exponent_;
         // A zero b aligns to nothing and leaves a as it is.
         if (shift < 2 || a.significand_ == 0) return SumOutOfLine(a, b);
@@ -114,14 +134,14 @@ class UnpackedExtended {
     }
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
-                                                                      UnpackedExtended b) {
+                                                                       UnpackedExtended b) {
         const Product product = NormalisedProduct(a, b);
         return Rounded(product.negative, product.exponent, product.significand, product.extra);
     }
 
     // a * b where the product has at most 64 significant bits: no rounding.
     [[gnu::always_inline]] friend constexpr UnpackedExtended ExactProduct(UnpackedExtended a,
-                                                                         UnpackedExtended b) {
+                                                                          UnpackedExtended b) {
         const Product product = NormalisedProduct(a, b);
         UnpackedExtended result;
         result.significand_ = product.significand;
@@ -136,9 +156,9 @@ class UnpackedExtended {
     // for any other operands, and where the sum carries out of the top,
     // whose error would need a 129th bit.
     [[gnu::always_inline]] friend constexpr bool RoundedSumAndError(UnpackedExtended a,
-                                                                   UnpackedExtended b,
-                                                                   UnpackedExtended& sum,
-                                                                   UnpackedExtended& error) {
+                                                                    UnpackedExtended b,
+                                                                    UnpackedExtended& sum,
+                                                                    UnpackedExtended& error) {
         const int shift = a.exponent_ - b.exponent_;
         if (shift < 2 || shift > 64 || a.significand_ == 0 || b.significand_ == 0) return false;
         const soft_detail::U128 wideA = static_cast<soft_detail::U128>(a.significand_) << 64;
@@ -181,17 +201,24 @@ class UnpackedExtended {
     // shifted - 1.5 * 2^63 for a shifted within 2^62 of it: that difference
     // is the whole number in the low significand bits, exactly.
     friend constexpr UnpackedExtended RoundingShiftRemoved(UnpackedExtended shifted) {
-        return UnpackedExtended(SoftExtended(
-            static_cast<long long>(shifted.significand_ - 0xC000000000000000u)));
+        return UnpackedExtended(
+            SoftExtended(static_cast<long long>(shifted.significand_ - 0xC000000000000000u)));
     }
 
+    // Both normal or zero: the exponent and significand order the
+    // magnitudes, and a zero is below any other magnitude whatever its fields.
     friend constexpr bool operator<(UnpackedExtended a, UnpackedExtended b) {
-        return SoftExtended(a) < SoftExtended(b);
+        const bool negativeA = a.negative_ && a.significand_ != 0;
+        const bool negativeB = b.negative_ && b.significand_ != 0;
+        if (negativeA != negativeB) return negativeA;
+        const soft_detail::U128 magnitudeA = a.Magnitude();
+        const soft_detail::U128 magnitudeB = b.Magnitude();
+        return negativeA ? magnitudeB < magnitudeA : magnitudeA < magnitudeB;
     }
 
   private:
     [[gnu::noinline]] static constexpr UnpackedExtended SumOutOfLine(UnpackedExtended a,
-                                                                   UnpackedExtended b) {
+                                                                     UnpackedExtended b) {
         return a + b;
     }
 
@@ -204,7 +231,7 @@ class UnpackedExtended {
         std::uint64_t extra;
     };
     [[gnu::always_inline]] static constexpr Product NormalisedProduct(UnpackedExtended a,
-                                                                         UnpackedExtended b) {
+                                                                      UnpackedExtended b) {
         const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
         // Normalised without a branch: the product of two significands with
         // their top bit set has its top bit in one of two places. A zero
@@ -218,6 +245,11 @@ class UnpackedExtended {
                 high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling)};
     }
 
+    constexpr soft_detail::U128 Magnitude() const {
+        return significand_ == 0 ? 0
+                                 : (static_cast<soft_detail::U128>(exponent_) << 64) | significand_;
+    }
+
     static constexpr UnpackedExtended Zero(bool negative) {
         UnpackedExtended zero;
         zero.negative_ = negative;
@@ -227,7 +259,8 @@ class UnpackedExtended {
     // significand.extra rounded to nearest even, as SoftExtended rounds a
     // normal result.
     [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
-                                              std::uint64_t significand, std::uint64_t extra) {
+                                                                     std::uint64_t significand,
+                                                                     std::uint64_t extra) {
         auto [rounded, carriedOut] = soft_detail::RoundToNearestEven(significand, extra);
         if (carriedOut) {
             rounded = SoftExtended::kIntegerBit;

@@ -164,6 +164,30 @@ TEST(SumCurveValueTest, MeetsTheLastTipBitForBit) {
     }
 }
 
+// Frames whose partial sums leave a double's normal range: they overflow to
+// infinity, pass through the subnormals, or start from a signed zero. The
+// value still meets the last tip, which every step computes the checked way.
+TEST(SumCurveValueTest, FramesBeyondTheNormalDoublesMeetTheLastTip) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const Frame frames[] = {
+        {0, 0, 1, 1e308},     {0, 1.7e308, 1, -1.7e308}, {0, -1e308, 1, 2e307},
+        {0, 0, 1, 4e-320},    {0, 3e-308, 1, -2e-308},   {0, -0.0, 1, 0},
+        {0, 0.0, 1, -1e-310}, {0, 0, 1, kNaN},
+    };
+    for (const Frame& frame : frames) {
+        for (FunctionType type : {1, 4}) {
+            const PartialSum sum(type, kTermCountRange.maximum, frame);
+            for (double theta : {0.0, 1.0, 30.0, 90.0, 137.0, 271.5}) {
+                const double last = sum.TipsAt(theta)[kTermCountRange.maximum - 1].y;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(sum.ValueAt(theta)),
+                          std::bit_cast<std::uint64_t>(last))
+                    << "origin " << frame.originY << ", unit " << frame.unitY << ", type " << type
+                    << ", theta " << theta << ": want " << last;
+            }
+        }
+    }
+}
+
 TEST(SumCurveValueTest, WorkedExampleColumn) {
     const double v = CurveValue({2, 3, 70, 30.0}, 27, 0.9);
     EXPECT_NEAR(v, 193.3558, 5e-5);
@@ -218,8 +242,22 @@ TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
 // fast sine's range or overflow, and non-numbers.
 TEST(SumCurveTest, ExtremeAnglesEqualThePlainSum) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const double angles[] = {0.0, -0.0, 5e-324, -1e-310, 1e-300, 0x1p-600, 719.9999999999999,
-                             -36000.5, 2e5, 1e6, -3e7, 1e8, 1e300, 1.7e308, kInfinity, -kInfinity,
+    const double angles[] = {0.0,
+                             -0.0,
+                             5e-324,
+                             -1e-310,
+                             1e-300,
+                             0x1p-600,
+                             719.9999999999999,
+                             -36000.5,
+                             2e5,
+                             1e6,
+                             -3e7,
+                             1e8,
+                             1e300,
+                             1.7e308,
+                             kInfinity,
+                             -kInfinity,
                              std::numeric_limits<double>::quiet_NaN()};
     for (FunctionType type : {0, 1, 4, 9}) {
         const PartialSum sum = SumOf({type, kTermCountRange.maximum, 70, 30.0, 400, 282});
