@@ -19,13 +19,20 @@ constexpr bool NormalOrZero(SoftExtended x) {
     return x.IsZero() || soft_detail::IsNormal(x);
 }
 
+// At most 11 significant bits: the product with a double's 53 is exact. The
+// series' frequencies are whole numbers far below 2^11.
+constexpr bool ShortSignificand(SoftExtended x) {
+    return (x.Significand() & ((std::uint64_t{1} << 53) - 1)) == 0;
+}
+
 // ValueAt's steps on unpacked numbers, which skip the checks of every
 // software operation; false where they might not give the same bits. They do
 // for a finite angle and terms whose phases the unpacked sine serves: the
 // lengths are products of two doubles, so each sine scaled by one stays far
 // from the subnormals and from overflow. A phase that underflowed or
 // overflowed fails the sine's range, a partial sum beyond a double's normal
-// range the rounding to a double.
+// range the rounding to a double. The frequencies have short significands,
+// so that frequency * angle needs no rounding.
 bool UnpackedValue(double origin, double degrees, int n, const UnpackedExtended* frequency,
                    const UnpackedExtended* lengthY, double& value) {
     if (!std::isfinite(degrees)) return false;
@@ -34,7 +41,7 @@ bool UnpackedValue(double origin, double degrees, int n, const UnpackedExtended*
     // Each partial sum is stored as a double, here kept unpacked.
     UnpackedExtended sum(origin);
     for (int i = 0; i < n; ++i) {
-        const UnpackedExtended phase = frequency[i] * angle * degToRad;
+        const UnpackedExtended phase = ExactProduct(frequency[i], angle) * degToRad;
         if (!trig_detail::InUnpackedSineRange(phase)) return false;
         // The sum so far mostly outweighs a term by far; AddSmaller gives any
         // other sum through the general addition.
@@ -64,7 +71,8 @@ PartialSum::PartialSum(FunctionType type, int termCount, const Frame& frame)
 #ifndef WAVEMIX_HARDWARE_EXTENDED
     termsUnpacked_ = true;
     for (int i = 0; i < n_; ++i) {
-        termsUnpacked_ = termsUnpacked_ && NormalOrZero(frequency_[i]) && NormalOrZero(lengthY_[i]);
+        termsUnpacked_ = termsUnpacked_ && NormalOrZero(frequency_[i]) &&
+                         ShortSignificand(frequency_[i]) && NormalOrZero(lengthY_[i]);
         unpackedFrequency_[i] = UnpackedExtended(frequency_[i]);
         unpackedLengthY_[i] = UnpackedExtended(lengthY_[i]);
     }
