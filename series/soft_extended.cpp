@@ -11,15 +11,18 @@ using soft_detail::U128;
 std::uint64_t IntegerSqrt(U128 n) {
     // From n's top half, a double's root is within a few thousand units of
     // the answer. One Newton step, its quotient taken in doubles, brings it
-    // within one, and the loops settle that last unit.
-    const double estimate = std::sqrt(static_cast<double>(soft_detail::High(n))) * 0x1p32;
+    // within one, and the loops settle that last unit. The step's divisor is
+    // the root's own inverse, which is ready before the step needs it.
+    const double root = std::sqrt(static_cast<double>(soft_detail::High(n)));
+    const double halfInverse = 0.5 / root;
+    const double estimate = root * 0x1p32;
     const std::uint64_t first =
         estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     // n - first^2 is below 2^80 in magnitude, so its wrapped difference read
     // as signed is exact; the low bits lost by the shift weigh less than 2^-31.
     const auto difference = static_cast<__int128>(n - static_cast<U128>(first) * first);
-    const double step = static_cast<double>(static_cast<std::int64_t>(difference >> 32)) * 0x1p32 /
-                        (2 * static_cast<double>(first));
+    const double step =
+        static_cast<double>(static_cast<std::int64_t>(difference >> 32)) * halfInverse;
     U128 s = first + static_cast<std::int64_t>(step);
     if (s > ~std::uint64_t{0}) s = ~std::uint64_t{0};
     while (s * s > n) --s;
