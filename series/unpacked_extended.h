@@ -1,11 +1,11 @@
 // An x87 extended number held unpacked, for the software sine's inner steps:
 // sign, exponent and significand in their own fields, the number normal or
 // zero. A zero is a zero significand, whatever the exponent field holds, so
-// that a product need not test for zero operands. Its + - * give SoftExtended's results bit for bit
-// as long as every result is normal or zero. The caller makes sure of that once, for a whole
-// computation, and so saves the checks for subnormals, infinities and NaNs,
-// the repacking and the out-of-line general paths that each SoftExtended
-// operation carries.
+// that a product need not test for zero operands. Its + - * give
+// SoftExtended's results bit for bit as long as every result is normal or
+// zero. The caller makes sure of that once, for a whole computation, and so
+// saves the checks for subnormals, infinities and NaNs, the repacking and the
+// out-of-line general paths that each SoftExtended operation carries.
 #pragma once
 
 #include <bit>
@@ -34,15 +34,15 @@ class UnpackedExtended {
     // a result that is a normal double.
     constexpr explicit operator double() const {
         UnpackedExtended rounded;
-        if (!RoundedToDouble(*this, rounded))
+        if (!RoundedToDouble(*this, rounded) || rounded.significand_ == 0) {
             return static_cast<double>(static_cast<SoftExtended>(*this));
-        const std::uint64_t bits =
-            rounded.significand_ == 0
-                ? 0
-                : (static_cast<std::uint64_t>(rounded.exponent_ - SoftExtended::kBias + 1023)
-                   << 52) |
-                      ((rounded.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
-        return std::bit_cast<double>(bits | (negative_ ? std::uint64_t{1} << 63 : 0));
+        }
+        // A double keeps the integer bit implicit.
+        const auto exponent =
+            static_cast<std::uint64_t>(rounded.exponent_ - SoftExtended::kBias + 1023);
+        const std::uint64_t fraction = (rounded.significand_ << 1) >> 12;
+        return std::bit_cast<double>((negative_ ? std::uint64_t{1} << 63 : 0) | exponent << 52 |
+                                     fraction);
     }
 
     // x rounded to a double's 53 bits as the conversion to double rounds it,
