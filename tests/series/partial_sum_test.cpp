@@ -242,23 +242,10 @@ TEST(SumCurveTest, EqualsThePlainSumBitForBit) {
 // fast sine's range or overflow, and non-numbers.
 TEST(SumCurveTest, ExtremeAnglesEqualThePlainSum) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const double angles[] = {0.0,
-                             -0.0,
-                             5e-324,
-                             -1e-310,
-                             1e-300,
-                             0x1p-600,
-                             719.9999999999999,
-                             -36000.5,
-                             2e5,
-                             1e6,
-                             -3e7,
-                             1e8,
-                             1e300,
-                             1.7e308,
-                             kInfinity,
-                             -kInfinity,
-                             std::numeric_limits<double>::quiet_NaN()};
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double angles[] = {
+        0.0, -0.0, 5e-324, -1e-310, 1e-300,  0x1p-600,  719.9999999999999, -36000.5, 2e5,
+        1e6, -3e7, 1e8,    1e300,   1.7e308, kInfinity, -kInfinity,        kNaN};
     for (FunctionType type : {0, 1, 4, 9}) {
         const PartialSum sum = SumOf({type, kTermCountRange.maximum, 70, 30.0, 400, 282});
         for (double x : angles) {
