@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ellipse_reach.h"
 #include "extended.h"
-
 #include "raster.h"
 #include "raster_internal.h"
 
@@ -13,21 +13,13 @@ namespace {
 
 using raster_detail::CeilDiv;
 using raster_detail::ClampToFar;
+using raster_detail::EllipseReach;
 using raster_detail::FillSpan;
 using raster_detail::FloorDiv;
 using raster_detail::kEmptySpan;
 using raster_detail::kFar;
 using raster_detail::Span;
 using raster_detail::Wide;
-
-// floor(x) for 0 <= x < 2^62. A cast or std::floor switches the x87 control
-// word twice, which costs more than the rest of a row; the nearest whole
-// number is one too large when it was rounded up.
-long long FloorOfNonNegative(Extended x) {
-    assert(x >= 0 && x < Extended(0x1p62));
-    const long long nearest = NearestInteger(x);
-    return Extended(nearest) > x ? nearest - 1 : nearest;
-}
 
 // The pixels of the ellipse inscribed in a box of w by h pixels (both at
 // least 1). Positions relative to the centre are taken doubled so that they
@@ -62,13 +54,7 @@ class EllipseRows {
         const long long v = std::llabs(2 * (y - top_) + 1 - height_);
         long long u = width_ - 1;  // the middle rows span the whole box
         if (v > 1) {
-            // Largest |u| with u² h² <= w² (h² - v²). Extended precision is
-            // exact for the sizes of a picture; beyond them the result is
-            // still the same for mirrored rows and columns.
-            const Extended reach =
-                Extended(width_) * Sqrt(Extended(height_ - v) * Extended(height_ + v)) /
-                Extended(height_);
-            u = std::min(FloorOfNonNegative(reach), width_ - 1);
+            u = std::min(EllipseReach(width_, height_, v), width_ - 1);
             // u has the parity of w - 1; the middle column(s) always belong.
             if ((u - (width_ - 1)) % 2 != 0) --u;
             u = std::max(u, (width_ - 1) % 2);
