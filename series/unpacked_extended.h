@@ -234,15 +234,16 @@ class UnpackedExtended {
                                                                       UnpackedExtended b) {
         const soft_detail::U128 product = soft_detail::WideProduct(a.significand_, b.significand_);
         // Normalised without a branch: the product of two significands with
-        // their top bit set has its top bit in one of two places. A zero
-        // operand gives a zero significand, which stays zero.
+        // their top bit set has its top bit in one of two places, so the shift
+        // is 0 or 1. Low's top bit moves up in two steps, as a shift by 64 is
+        // undefined. A zero operand gives a zero significand, which stays zero.
         const std::uint64_t high = soft_detail::High(product);
         const std::uint64_t low = soft_detail::Low(product);
-        const std::uint64_t shortBy = 1 - (high >> 63);
-        const std::uint64_t doubling = 0 - shortBy;  // all ones where shifted
+        const unsigned shortBy = 1 - static_cast<unsigned>(high >> 63);
+        const std::uint64_t top = (high << shortBy) | ((low >> 1) >> (63 - shortBy));
         return {a.negative_ != b.negative_,
                 a.exponent_ + b.exponent_ - SoftExtended::kBias + 1 - static_cast<int>(shortBy),
-                high + (high & doubling) + ((low >> 63) & shortBy), low + (low & doubling)};
+                top, low << shortBy};
     }
 
     constexpr soft_detail::U128 Magnitude() const {
