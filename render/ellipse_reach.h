@@ -16,11 +16,11 @@ long long EllipseReach(long long width, long long height, long long v);
 long long ExactReach(long long width, long long height, long long v);
 
 // floor(w sqrt((h - v)(h + v)) / h) through three roundings in extended
-// precision. Below kExactReachLimit in both sizes no rounding moves the
-// quotient across a whole number, so that this is ExactReach: a quotient
-// that is not whole lies at least 1 / (h² (2u + 1)) from the nearest whole
-// number, far more than the roundings' 3 * 2^-64 * u. Beyond that the
-// result still depends only on |v|, so that the shape stays symmetric.
+// precision. Below kExactReachLimit in both sizes this is ExactReach: a
+// quotient that is not whole lies at least 1 / (h² (2w + 1)) from every whole
+// number, more than the roundings' 3 * 2^-64 * w can move it, and a whole
+// quotient comes out exact. Beyond the limit it may be one off, but mirrored
+// rows still get the same reach.
 long long ExtendedReach(long long width, long long height, long long v);
 
 }  // namespace wavemix::raster_detail

@@ -1,5 +1,4 @@
 // Ellipses and sectors, one row at a time.
-#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 
