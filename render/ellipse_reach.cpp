@@ -34,11 +34,15 @@ long long ExactReach(long long width, long long height, long long v) {
     const auto inner =
         static_cast<std::uint64_t>(height - v) * static_cast<std::uint64_t>(height + v);
     const std::uint64_t limit = w * w * inner;
-    // A double's estimate is within one of the reach; the comparisons decide.
+    // The quotient in doubles is off by less than 2^-36, so that its floor is
+    // the reach or one beside it; the comparisons decide.
     auto u = static_cast<std::uint64_t>(
         static_cast<double>(w) * std::sqrt(static_cast<double>(inner)) / static_cast<double>(h));
-    while (u > 0 && u * u * h * h > limit) --u;
-    while ((u + 1) * (u + 1) * h * h <= limit) ++u;
+    if (u * u * h * h > limit) {
+        --u;
+    } else if ((u + 1) * (u + 1) * h * h <= limit) {
+        ++u;
+    }
     return static_cast<long long>(u);
 }
 
