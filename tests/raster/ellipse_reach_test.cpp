@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
+#include <utility>
 
 namespace wavemix::raster_detail {
 namespace {
@@ -27,7 +26,9 @@ void ExpectSameReachInEveryRow(long long w, long long h) {
 
 TEST(EllipseReachTest, IntegerAndExtendedStepsAgreeForAllSmallBoxes) {
     for (long long w = 1; w <= 100; ++w) {
-        for (long long h = 1; h <= 100; ++h) ExpectSameReachInEveryRow(w, h);
+        for (long long h = 1; h <= 100; ++h) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSameReachInEveryRow(w, h));
+        }
     }
 }
 
@@ -39,7 +40,7 @@ TEST(EllipseReachTest, IntegerAndExtendedStepsAgreeUpToTheExactLimit) {
         {kLast, kLast}, {kLast - 1, kLast}, {kLast, kLast - 1}, {kLast, 30001},     {30001, kLast},
         {kLast, 3},     {3, kLast},         {16384, 16383},     {12345, kLast - 2}, {kLast, 1},
     };
-    for (auto [w, h] : boxes) ExpectSameReachInEveryRow(w, h);
+    for (auto [w, h] : boxes) ASSERT_NO_FATAL_FAILURE(ExpectSameReachInEveryRow(w, h));
 }
 
 // A box with either size at the limit or beyond takes the extended steps,
