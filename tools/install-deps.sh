@@ -10,7 +10,7 @@ window_only=false
 packages=(
   g++ make cmake
   qt6-base-dev
-  qt6-multimedia-dev  # the tone, through the system's sound server
+  libpulse-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
   qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
   qt6-translations-l10n  # Qt's own dialogs in the window's language
@@ -41,7 +41,7 @@ cross_packages=(
   pkgconf:arm64 libgtest-dev:arm64 libgmock-dev:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 libgif-dev:arm64
   libcairo2-dev:arm64 zlib1g-dev:arm64
-  qt6-base-dev:arm64 qt6-multimedia-dev:arm64 qt6-tools-dev:arm64 qt6-base-private-dev:arm64
+  qt6-base-dev:arm64 libpulse-dev:arm64 qt6-tools-dev:arm64 qt6-base-private-dev:arm64
   libx11-dev:arm64 libxcb1-dev:arm64
 )
 

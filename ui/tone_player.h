@@ -1,18 +1,14 @@
-// The partial sum as a tone on the system's default sound device. The window's
-// own event loop pushes the samples, so the generator never meets another
-// thread.
+// The partial sum as a tone on the system's sound server. The stream's own
+// thread does everything that can wait on the server; the window's thread
+// only says what it wants and looks every moment whether the tone has failed.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <memory>
-#include <optional>
 
 #include "tone.h"
-
-class QAudioSink;
-class QIODevice;
+#include "tone_stream.h"
 
 namespace wavemix {
 
@@ -21,28 +17,23 @@ class TonePlayer : public QObject {
 
   public:
     explicit TonePlayer(QObject* parent = nullptr);
-    // Stops the tone at once.
-    ~TonePlayer() override;
 
-    // Plays `series`. False when no device can play it; `why` then says so.
-    bool Start(ToneSeries series, QString& why);
+    // Plays `series` from now on; if it cannot, Failed says why soon after.
+    void Start(ToneSeries series);
     void Stop();
     // The playing tone fades over to `series`.
     void SetSeries(ToneSeries series);
 
   signals:
-    // The device stopped playing on its own (unplugged, server gone).
+    // The tone has stopped on its own: no sound server, or it failed or
+    // stalled.
     void Failed(const QString& why);
 
   private:
-    // Tops the device's buffer up.
-    void Feed();
-    void OnStateChanged();
+    void Watch();
 
-    std::optional<ToneGenerator> tone_;
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* device_ = nullptr;
-    QTimer feedTimer_;
+    ToneStream stream_;
+    QTimer watchTimer_;
 };
 
 }  // namespace wavemix

@@ -21,15 +21,15 @@ ToneSwitch::ToneSwitch(QWidget* window, std::function<ToneSeries()> readSeries)
     connect(&player_, &TonePlayer::Failed, this, &ToneSwitch::GiveUp);
 }
 
-void ToneSwitch::FollowWindow() { player_.SetSeries(readSeries_()); }
+void ToneSwitch::FollowWindow() {
+    player_.SetSeries(readSeries_());
+}
 
 void ToneSwitch::OnToggled(bool on) {
-    if (!on) {
+    if (on)
+        player_.Start(readSeries_());
+    else
         player_.Stop();
-        return;
-    }
-    QString why;
-    if (!player_.Start(readSeries_(), why)) GiveUp(why);
 }
 
 void ToneSwitch::GiveUp(const QString& why) {

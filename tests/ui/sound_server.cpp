@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 
 namespace wavemix {
@@ -26,6 +27,11 @@ double Magnitude(const std::vector<std::int16_t>& samples, double hertz) {
 }  // namespace
 
 SoundServer::SoundServer() {
+    Launch();
+}
+
+void SoundServer::Launch() {
+    problem_.clear();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
         problem_ = QStringLiteral("pulseaudio or parec is not installed");
@@ -38,12 +44,13 @@ SoundServer::SoundServer() {
     environment.insert(QStringLiteral("HOME"), folder_.path());
     server_.setProcessEnvironment(environment);
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
-                            QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-                            QStringLiteral("--log-level=error"),
-                            QStringLiteral("--load=module-null-sink sink_name=") + kSink,
-                            QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
-                                socket});
+    server_.start(
+        program,
+        {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
+         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+         QStringLiteral("--log-level=error"),
+         QStringLiteral("--load=module-null-sink sink_name=") + kSink,
+         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket});
     qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
     for (int tries = 0; tries < 200; ++tries) {
         QProcess info;
@@ -56,17 +63,37 @@ SoundServer::SoundServer() {
 }
 
 SoundServer::~SoundServer() {
+    Resume();
     server_.terminate();
     server_.waitForFinished();
 }
 
+void SoundServer::Pause() {
+    ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+}
+
+void SoundServer::Resume() {
+    if (server_.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+}
+
+void SoundServer::Kill() {
+    server_.kill();
+    server_.waitForFinished();
+}
+
+void SoundServer::Restart() {
+    Kill();
+    Launch();
+}
+
 std::vector<std::int16_t> SoundServer::Record(double seconds) {
     QProcess recorder;
-    recorder.start(QStringLiteral("parec"),
-                   {QStringLiteral("--device=") + kSink + QStringLiteral(".monitor"),
-                    QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                    QStringLiteral("--rate=48000"), QStringLiteral("--channels=1"),
-                    QStringLiteral("--latency-msec=20")});
+    recorder.start(
+        QStringLiteral("parec"),
+        {QStringLiteral("--device=") + kSink + QStringLiteral(".monitor"), QStringLiteral("--raw"),
+         QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
     QByteArray bytes;
     const auto wanted = static_cast<qsizetype>(seconds * kRate) * 2;
     // The event loop runs meanwhile: the program's sink may be fed from it.

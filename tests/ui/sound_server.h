@@ -18,11 +18,19 @@ class SoundServer {
 
     // Empty when the server runs; otherwise why it does not.
     const QString& Problem() const { return problem_; }
+    // Faults of a real server: it stops answering and answers again, dies,
+    // and comes back on the same socket.
+    void Pause();
+    void Resume();
+    void Kill();
+    void Restart();
     // `seconds` of what the sink plays: mono 16-bit samples at 48 kHz. Runs
     // the event loop meanwhile.
     std::vector<std::int16_t> Record(double seconds);
 
   private:
+    void Launch();
+
     QTemporaryDir folder_;
     QProcess server_;
     QString problem_;

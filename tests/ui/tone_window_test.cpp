@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "message_box_closer.h"
 #include "sound_server.h"
@@ -18,6 +20,12 @@ QAction* ToneAction(QWidget& window) {
         if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T)) return action;
     }
     return nullptr;
+}
+
+// The strongest partial of a recording, which the tone of the window's series
+// has at its pitch, 220 Hz.
+int Fundamental(const std::vector<std::int16_t>& samples) {
+    return StrongestFrequency(samples, 100, 400);
 }
 
 double Rms(const std::vector<std::int16_t>& samples) {
@@ -47,7 +55,7 @@ TEST_F(ToneWindowTest, PlaysThePartialSumAndFollowsTheTerms) {
     EXPECT_EQ(tone->text(), "Ton abspielen");
     ASSERT_TRUE(tone->isCheckable());
     QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
-    ASSERT_TRUE(tone->isChecked()) << "the entry gave up on the test's server";
+    ASSERT_TRUE(tone->isChecked());
 
     // The start series, sin x + 1/2 sin 2x, has no 16th harmonic; with 16
     // terms it has one of amplitude 1/16 (-24 dB). The bounds leave room for
@@ -64,6 +72,68 @@ TEST_F(ToneWindowTest, PlaysThePartialSumAndFollowsTheTerms) {
 
     window_->close();
     EXPECT_LT(Rms(Record(0.3)), 1) << "the tone outlived its window";
+}
+
+TEST_F(ToneWindowTest, QuickTogglesEndInTheStateOfTheLastPress) {
+    MessageBoxCloser closer;
+    QAction* tone = ToneAction(*window_);
+    ASSERT_NE(tone, nullptr);
+    // An odd count of presses, 10 ms apart: starts and stops overtake one
+    // another in the stream's thread, and the last one must win.
+    for (int press = 0; press < 199; ++press) {
+        QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(tone->isChecked());
+    EXPECT_NEAR(Fundamental(Record(1.0)), 220, 1);
+    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(tone->isChecked());
+    EXPECT_LT(Rms(Record(0.3)), 1) << "the tone went on after the last press stopped it";
+    EXPECT_TRUE(closer.Texts().empty());
+}
+
+TEST_F(ToneWindowTest, ServerThatDiesEndsTheToneWithOneMessageAndARestartPlaysAgain) {
+    MessageBoxCloser closer;
+    QAction* tone = ToneAction(*window_);
+    ASSERT_NE(tone, nullptr);
+    tone->trigger();
+    EXPECT_NEAR(Fundamental(Record(0.5)), 220, 1);
+
+    server_.Kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
+    QTest::qWait(300);  // a second message would come now
+    EXPECT_EQ(closer.Texts(), std::vector<std::string>{"Die Wiedergabe des Tons ist abgebrochen."});
+    EXPECT_FALSE(tone->isChecked());
+
+    server_.Restart();
+    ASSERT_TRUE(server_.Problem().isEmpty()) << server_.Problem().toStdString();
+    tone->trigger();
+    ASSERT_TRUE(tone->isChecked());
+    EXPECT_NEAR(Fundamental(Record(0.5)), 220, 1);
+    EXPECT_EQ(closer.Texts().size(), 1u);
+}
+
+TEST_F(ToneWindowTest, ServerThatStopsAnsweringLeavesTheWindowAnsweringAndPlaysOnceItDoes) {
+    MessageBoxCloser closer;
+    QAction* tone = ToneAction(*window_);
+    ASSERT_NE(tone, nullptr);
+    server_.Pause();
+    tone->trigger();
+    // The window goes on painting while the stream waits for the server.
+    Rx2->SetValue(45);
+    EXPECT_EQ(TakePaints(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
+    EXPECT_EQ(closer.Texts(), std::vector<std::string>{"Die Wiedergabe des Tons ist abgebrochen."});
+    EXPECT_FALSE(tone->isChecked());
+    // Asked again while the server still sleeps, the tone gives up again.
+    tone->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Texts().size() == 2; }, 10'000));
+
+    server_.Resume();
+    tone->trigger();
+    ASSERT_TRUE(tone->isChecked());
+    EXPECT_NEAR(Fundamental(Record(0.5)), 220, 1);
+    EXPECT_EQ(closer.Texts().size(), 2u);
 }
 
 TEST_F(WindowTest, ToneWithoutASoundServerSaysWhyAndTheWindowGoesOn) {
