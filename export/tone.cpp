@@ -32,15 +32,31 @@ double ToneGain(ToneSeries series) {
     return std::min(kToneRms / std::sqrt(squares / 2), 0.9 / magnitudes);
 }
 
-ToneGenerator::Voice::Voice(ToneSeries series)
-    : series(series), sum(series.type, series.terms), gain(ToneGain(series)) {}
+ToneSeries PlayedTerms(ToneSeries series, double pitch) {
+    const PartialSum sum(series.type, series.terms);
+    int played = 1;  // the fundamental, at most 2000 Hz
+    while (played < series.terms && sum.TermAt(played + 1).frequency * pitch < kHighestPartial)
+        ++played;
+    return {series.type, played};
+}
+
+ToneGenerator::Voice::Voice(ToneSeries series, double pitch)
+    : series(series),
+      sum(series.type, PlayedTerms(series, pitch).terms),
+      gain(ToneGain({series.type, sum.TermCount()})) {}
 
 // Double precision is plenty for sound: a 16-bit sample resolves 1/32768 of
 // full scale, and the picture's extended-precision rules buy nothing here.
-double ToneGenerator::Voice::At(double degrees) const { return gain * sum.ValueAt(degrees); }
+double ToneGenerator::Voice::At(double degrees) const {
+    return gain * sum.ValueAt(degrees);
+}
 
 ToneGenerator::ToneGenerator(ToneSeries series, double pitch, int sampleRate)
-    : phaseStep_(pitch / sampleRate), current_(series), next_(series), wanted_(series) {}
+    : pitch_(pitch),
+      phaseStep_(pitch / sampleRate),
+      current_(series, pitch),
+      next_(series, pitch),
+      wanted_(series) {}
 
 void ToneGenerator::SetSeries(ToneSeries series) {
     wanted_ = series;
@@ -49,7 +65,7 @@ void ToneGenerator::SetSeries(ToneSeries series) {
 
 void ToneGenerator::StartFade() {
     if (wanted_ == current_.series) return;
-    next_ = Voice(wanted_);
+    next_ = Voice(wanted_, pitch_);
     fadeDone_ = 1;
 }
 

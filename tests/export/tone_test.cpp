@@ -1,3 +1,5 @@
+#include "tone.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,19 +12,20 @@
 #include "memory_sink.h"
 #include "partial_sum.h"
 #include "series_catalog.h"
-#include "tone.h"
 #include "wav_encoder.h"
 
 namespace wavemix {
 namespace {
 
-// 2400 samples at 48 kHz are exactly 11 periods of 220 Hz, so each harmonic h
-// of the tone falls on DFT bin 11 h and leaks into no other bin.
-constexpr int kPeriods = 11;
+// 2400 samples at 48 kHz are a whole number of periods at every pitch below
+// that is a multiple of 20 Hz, so each partial, and each that folds back from
+// beyond 24 kHz, falls on a 20 Hz bin of the DFT of its own and leaks into no
+// other bin.
 constexpr int kWindow = 2400;
+constexpr int kBinHertz = kToneSampleRate / kWindow;
 
-std::vector<std::int16_t> Play(ToneSeries series, int count) {
-    ToneGenerator tone(series);
+std::vector<std::int16_t> Play(ToneSeries series, int count, double pitch = kDefaultPitch) {
+    ToneGenerator tone(series, pitch);
     std::vector<std::int16_t> samples(count);
     tone.Generate(samples);
     return samples;
@@ -50,26 +53,53 @@ double Rms(const std::vector<std::int16_t>& samples) {
     return std::sqrt(squares / samples.size());
 }
 
-// The tone's spectrum is the term table: a peak at each term's harmonic, in the
-// ratio of the amplitudes, and nothing else within 60 dB of the fundamental.
-TEST(ToneTest, SpectrumHasTheTermsHarmonicsAndNothingElse) {
-    const ToneSeries cases[] = {{2, 2}, {6, 8}, {0, 16}, {1, 16}, {3, 9}, {5, 12}, {9, 16}, {10, 16}};
-    for (const ToneSeries& series : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << series.type << ", " << series.terms << " terms");
-        const std::vector<double> spectrum = Spectrum(Play(series, kWindow));
-        const double fundamental = spectrum[kPeriods];
-        const PartialSum sum(series.type, series.terms);
-        std::vector<double> expected(spectrum.size(), 0);
-        for (int k = 1; k <= sum.TermCount(); ++k) {
-            const Term term = sum.TermAt(k);
-            expected[kPeriods * static_cast<int>(term.frequency)] = std::fabs(term.amplitude);
-        }
-        for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
-            const double ratio = spectrum[bin] / fundamental;
-            if (expected[bin] > 0)
-                EXPECT_NEAR(ratio, expected[bin], 2e-4) << "harmonic at bin " << bin;
-            else
-                EXPECT_LT(20 * std::log10(ratio + 1e-300), -60) << "stray energy at bin " << bin;
+// The tone's spectrum is the term table below 20 kHz: a peak at each such
+// term's partial, in the ratio of the amplitudes, and nothing else within
+// 60 dB of the fundamental.
+void ExpectPlayedPartialsAndNothingElse(ToneSeries series, int pitch) {
+    SCOPED_TRACE(testing::Message() << "type " << series.type << ", " << series.terms
+                                    << " terms at " << pitch << " Hz");
+    const std::vector<double> spectrum = Spectrum(Play(series, kWindow, pitch));
+    const double fundamental = spectrum[pitch / kBinHertz];
+    const PartialSum sum(series.type, series.terms);
+    std::vector<double> expected(spectrum.size(), 0);
+    for (int k = 1; k <= sum.TermCount(); ++k) {
+        const Term term = sum.TermAt(k);
+        const int hertz = static_cast<int>(term.frequency) * pitch;
+        if (hertz < kHighestPartial) expected[hertz / kBinHertz] = std::fabs(term.amplitude);
+    }
+    for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
+        const double ratio = spectrum[bin] / fundamental;
+        if (expected[bin] > 0)
+            EXPECT_NEAR(ratio, expected[bin], 2e-4) << "partial at " << bin * kBinHertz << " Hz";
+        else
+            EXPECT_LT(20 * std::log10(ratio + 1e-300), -60)
+                << "stray energy at " << bin * kBinHertz << " Hz";
+    }
+}
+
+TEST(ToneTest, SpectrumHasTheTermsPartialsAndNothingElse) {
+    const ToneSeries cases[] = {{2, 2}, {6, 8},  {0, 16}, {1, 16},
+                                {3, 9}, {5, 12}, {9, 16}, {10, 16}};
+    for (const ToneSeries& series : cases)
+        ExpectPlayedPartialsAndNothingElse(series, kDefaultPitch);
+}
+
+// Up to 31 times the pitch, partials of high tones reach far beyond 24 kHz,
+// where they would fold back into the audible range.
+TEST(ToneTest, NoPartialFoldsBackAtAnyPitch) {
+    for (const int pitch : {20, 220, 1000, 2000}) {
+        for (const FunctionType type : {0, 1, 6})
+            ExpectPlayedPartialsAndNothingElse({type, 16}, pitch);
+    }
+}
+
+TEST(ToneTest, EveryPlayedSetOfPartialsIsEquallyLoud) {
+    const double reference = Rms(Play({2, 2}, kWindow));
+    for (const int pitch : {1000, 2000}) {
+        for (const FunctionType type : {0, 1, 6}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " at " << pitch << " Hz");
+            EXPECT_NEAR(Rms(Play({type, 16}, kWindow, pitch)) / reference, 1, 1e-3);
         }
     }
 }
@@ -121,8 +151,8 @@ TEST(ToneTest, ChangeOfSeriesFadesWithoutAStep) {
 
         const std::vector<std::int16_t> before = Play(change.from, samples.size());
         const std::vector<std::int16_t> after = Play(change.to, samples.size());
-        const int steepest = std::max(LargestStep(before, 0, before.size()),
-                                      LargestStep(after, 0, after.size()));
+        const int steepest =
+            std::max(LargestStep(before, 0, before.size()), LargestStep(after, 0, after.size()));
         // A linear fade adds at most the two waves' difference spread over its length.
         EXPECT_LE(LargestStep(samples, changeAt - 1, changeAt + latency),
                   steepest + 2 * 32767 / kToneFadeSamples);
