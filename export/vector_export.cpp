@@ -70,7 +70,8 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string> 
     return text;
 }
 
-// One page's texts: the titles filled in, and the panels' labels.
+// One page's texts: the titles filled in, the panels' labels and the
+// decimal separator.
 SheetPageText PageText(const SheetTitles& titles, FunctionType type, double angle) {
     SheetPageText text;
     text.title = FillIn(titles.page, {std::to_string(type), std::string(kSeries[type].caption)});
@@ -78,6 +79,7 @@ SheetPageText PageText(const SheetTitles& titles, FunctionType type, double angl
                                              std::to_string(kTermCountRange.maximum),
                                              std::to_string(static_cast<int>(angle))});
     text.note = HasLimit(type) ? titles.limit : titles.noLimit;
+    text.decimalSeparator = titles.decimalSeparator;
     for (int n = kTermCountRange.minimum; n <= kTermCountRange.maximum; ++n) {
         text.panelLabels.push_back(FillIn(titles.panel, {std::to_string(n)}));
     }

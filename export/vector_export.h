@@ -20,6 +20,7 @@ struct SheetTitles {
     std::string panel;     // %1: the panel's number of terms
     std::string limit;     // under a series that converges: what its grey curve is
     std::string noLimit;   // under one that does not: that it has no limit
+    std::string decimalSeparator = ",";  // in value labels such as 0,5; German by default
 };
 
 // The worksheet: one A4 landscape page per series with the partial sums of

@@ -46,11 +46,31 @@ double LargestValue(FunctionType type, const SheetPanel& panel) {
     return largest;
 }
 
-// The smallest of 1, 2, 5, 10, 20, 50, ... units that keeps labels apart.
-int LabelStep(double unit) {
-    for (int decade = 1;; decade *= 10) {
-        for (const int step : {decade, 2 * decade, 5 * decade}) {
-            if (Extended(step) * Extended(unit) >= Extended(kLabelSpacing)) return step;
+// mantissa × 10^exponent, rounded once.
+double Decimal(int mantissa, int exponent) {
+    Extended power = 1;
+    for (int i = 0; i < std::abs(exponent); ++i) power = power * Extended(10);
+    return static_cast<double>(exponent < 0 ? Extended(mantissa) / power
+                                            : Extended(mantissa) * power);
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten that keeps labels
+// apart: at least 1 unit where 1 unit fits into the graph's half height, so
+// that the labels are whole numbers where they can be; otherwise at least the
+// largest tenth, hundredth, ... that fits, so that a labelled value always
+// stands above and below the axis.
+void ChooseLabelStep(SheetLayout& layout) {
+    int exponent = 0;
+    while (Extended(Decimal(1, exponent)) * Extended(layout.unit) > Extended(kGraphHalfHeight))
+        --exponent;
+    for (;; ++exponent) {
+        for (const int mantissa : {1, 2, 5}) {
+            const double step = Decimal(mantissa, exponent);
+            if (Extended(step) * Extended(layout.unit) >= Extended(kLabelSpacing)) {
+                layout.labelStep = step;
+                layout.labelDecimals = std::max(0, -exponent);
+                return;
+            }
         }
     }
 }
@@ -76,7 +96,7 @@ SheetLayout LayOutSheet(FunctionType type) {
     }
     layout.unit = static_cast<double>(Extended(kGraphHalfHeight) /
                                       Extended(LargestValue(type, layout.panels.front())));
-    layout.labelStep = LabelStep(layout.unit);
+    ChooseLabelStep(layout);
     return layout;
 }
 

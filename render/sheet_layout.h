@@ -35,7 +35,8 @@ struct SheetLayout {
     Point note;
     std::vector<SheetPanel> panels;  // n = 2 ... 16
     double unit;                     // pixels per unit of the sums, in every panel
-    int labelStep;                   // the value labels' spacing in units
+    double labelStep;                // the value labels' spacing in units: 1, 2 or 5 × 10^k
+    int labelDecimals;               // the places after the point that the labels need
 };
 
 SheetLayout LayOutSheet(FunctionType type);

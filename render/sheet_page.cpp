@@ -4,6 +4,7 @@
 
 #include "arrow.h"
 #include "axes.h"
+#include "format_real.h"
 #include "partial_sum.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
@@ -29,12 +30,22 @@ struct Page {
     Painter& painter;
     const SheetLayout& layout;
     FunctionType type;
+    const std::string& decimalSeparator;
 };
 
 void Text(Painter& painter, Point at, int points, const std::string& text) {
     if (text.empty()) return;
     painter.SetFontSize(points);
     painter.TextOut(at.x, at.y, text);
+}
+
+// The value with as many places as the labels need, its trailing zeros
+// dropped, in the reader's decimal separator.
+std::string ValueLabel(double value, int decimals, const std::string& decimalSeparator) {
+    std::string label = FormatReal(value, 1, static_cast<std::uint8_t>(decimals));
+    if (const std::size_t point = label.find('.'); point != std::string::npos)
+        label.replace(point, 1, decimalSeparator);
+    return label;
 }
 
 // The limit as one polyline per stretch between jumps, each ending on the
@@ -81,15 +92,17 @@ void DrawPanelAxes(const Page& page, const SheetPanel& panel) {
         const TextExtent extent = painter.MeasureText(label);
         painter.TextOut(x - extent.width / 2, panel.bottom + kDegreeLabelGap, label);
     }
-    const int step = page.layout.labelStep;
+    const double step = page.layout.labelStep;
     const Extended stepPixels = Extended(step) * Extended(page.layout.unit);
     int above = 0;  // labelled values above the axis, as many below
     while (Extended(above + 1) * stepPixels <= Extended(panel.axisRow - panel.top)) ++above;
     for (int k = -above; k <= above; ++k) {
-        const int y = SheetRow(page.layout, panel, k * step);
+        const double value = static_cast<double>(Extended(k) * Extended(step));
+        const int y = SheetRow(page.layout, panel, value);
         painter.MoveTo(panel.left - kTickReach, y);
         painter.LineTo(panel.left + kTickReach + 1, y);
-        const std::string label = std::to_string(k * step);
+        const std::string label =
+            ValueLabel(value, page.layout.labelDecimals, page.decimalSeparator);
         const TextExtent extent = painter.MeasureText(label);
         painter.TextOut(panel.left - kLabelGap - extent.width, y - extent.height / 2, label);
     }
@@ -139,7 +152,7 @@ void PaintSheetPage(Painter& painter, FunctionType type, double angle, const She
     Text(painter, layout.title, kTitlePoints, text.title);
     Text(painter, layout.subtitle, kTextPoints, text.subtitle);
     Text(painter, layout.note, kTextPoints, text.note);
-    const Page page{painter, layout, type};
+    const Page page{painter, layout, type, text.decimalSeparator};
     for (std::size_t i = 0; i < layout.panels.size(); ++i) {
         DrawPanel(page, layout.panels[i], angle,
                   i < text.panelLabels.size() ? text.panelLabels[i] : std::string());

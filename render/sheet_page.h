@@ -22,6 +22,7 @@ struct SheetPageText {
     std::string subtitle;
     std::string note;                      // what the grey curve is, or that there is none
     std::vector<std::string> panelLabels;  // n = 2 ... 16
+    std::string decimalSeparator = ",";    // in value labels such as 0,5; German by default
 };
 
 void PaintSheetPage(Painter& painter, FunctionType type, double angle, const SheetPageText& text);

@@ -434,6 +434,11 @@
         <source>„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert werden. Möglich sind: %3.</source>
         <translation>“%1” ends in .%2, a format that cannot be saved here. Possible are: %3.</translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the worksheet&apos;s value labels, as in 0,5.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>wavemix::TonePlayer</name>

@@ -227,7 +227,9 @@ void PlotExport::SaveSheet() {
             .toStdString(),
         tr("Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren "
            "nicht")
-            .toStdString()};
+            .toStdString(),
+        //: The decimal separator of the worksheet's value labels, as in 0,5.
+        tr(",").toStdString()};
     request.angle = settings.angle;
     WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {
         return target->format->sheet(request, sink, error);

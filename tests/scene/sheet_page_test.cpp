@@ -22,23 +22,40 @@
 namespace wavemix {
 namespace {
 
-// The longest texts either language gives, and labels on every panel.
-SheetPageText LongTexts(FunctionType type) {
-    SheetPageText text{
-        "Funktionstyp " + std::to_string(type) + ":  " + std::string(kSeries[type].caption),
-        "Teilsummen aus n = 2 bis 16 Gliedern, ganze Kurve, Winkel 137\u00B0",
-        "Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen "
-        "konvergieren nicht",
-        {}};
-    for (int n = 2; n <= 16; ++n)
-        text.panelLabels.push_back("n = " + std::to_string(n) + " Glieder");
-    return text;
-}
+// Each language's texts, with the longer of its two notes, and its decimal
+// separator.
+struct Language {
+    const char* name;
+    const char* title;  // before the series' number
+    const char* subtitle;
+    const char* note;
+    const char* terms;  // after the panel's number
+    const char* decimalSeparator;
+};
 
-Recording RecordPage(FunctionType type, double angle = 137) {
+const Language kLanguages[] = {
+    {"German", "Funktionstyp ",
+     "Teilsummen aus n = 2 bis 16 Gliedern, ganze Kurve, Winkel 137\u00B0",
+     "Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren nicht",
+     " Glieder", ","},
+    {"English", "Function type ", "Partial sums of n = 2 to 16 terms, whole curve, angle 137\u00B0",
+     "No limit function: the terms do not get smaller, so the partial sums do not converge",
+     " terms", "."},
+};
+
+Recording RecordPage(FunctionType type, const Language& language = kLanguages[0],
+                     double angle = 137) {
+    SheetPageText text{std::string(language.title) + std::to_string(type) + ":  " +
+                           std::string(kSeries[type].caption),
+                       language.subtitle,
+                       language.note,
+                       {},
+                       language.decimalSeparator};
+    for (int n = 2; n <= 16; ++n)
+        text.panelLabels.push_back("n = " + std::to_string(n) + language.terms);
     Recording recording(kSheetPageWidth, kSheetPageHeight);
     Painter painter(recording, FreeTypeGlyphs());
-    PaintSheetPage(painter, type, angle, LongTexts(type));
+    PaintSheetPage(painter, type, angle, text);
     return recording;
 }
 
@@ -161,44 +178,103 @@ bool Crosses(double ax, double ay, double bx, double by, const Rect& r) {
 // and of every line and arrow head: a stroke one pixel wide through the
 // pixel centres may not enter a text's cell.
 TEST(SheetPageTest, TextsCollideWithNothing) {
-    for (FunctionType type = 0; type < kSeriesCount; ++type) {
-        SCOPED_TRACE(testing::Message() << "type " << type);
-        std::vector<std::pair<Rect, std::string>> texts;
-        std::vector<std::pair<Point, Point>> strokes;
-        const Recording recording = RecordPage(type);
-        for (const RecordedOperation& r : recording.Operations()) {
-            if (const auto* text = std::get_if<op::TextOut>(&r.operation)) {
-                EXPECT_GE(r.state.emPixels * 72, 7 * 96) << text->text;
-                const Rect box{static_cast<double>(text->cell.x), static_cast<double>(text->cell.y),
-                               static_cast<double>(text->cell.x + text->layout.width),
-                               static_cast<double>(text->cell.y + text->layout.metrics.ascent +
-                                                   text->layout.metrics.descent)};
-                EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= kSheetPageWidth &&
-                            box.bottom <= kSheetPageHeight)
-                    << text->text;
-                texts.push_back({box, text->text});
-            } else if (const auto* line = std::get_if<op::LineTo>(&r.operation)) {
-                strokes.push_back({line->from, line->to});
-            } else if (const auto* polygon = std::get_if<op::Polygon>(&r.operation)) {
-                for (std::size_t i = 0; i < polygon->points.size(); ++i) {
-                    strokes.push_back(
-                        {polygon->points[i], polygon->points[(i + 1) % polygon->points.size()]});
+    for (const Language& language : kLanguages) {
+        for (FunctionType type = 0; type < kSeriesCount; ++type) {
+            SCOPED_TRACE(testing::Message() << language.name << ", type " << type);
+            std::vector<std::pair<Rect, std::string>> texts;
+            std::vector<std::pair<Point, Point>> strokes;
+            const Recording recording = RecordPage(type, language);
+            for (const RecordedOperation& r : recording.Operations()) {
+                if (const auto* text = std::get_if<op::TextOut>(&r.operation)) {
+                    EXPECT_GE(r.state.emPixels * 72, 7 * 96) << text->text;
+                    const Rect box{static_cast<double>(text->cell.x),
+                                   static_cast<double>(text->cell.y),
+                                   static_cast<double>(text->cell.x + text->layout.width),
+                                   static_cast<double>(text->cell.y + text->layout.metrics.ascent +
+                                                       text->layout.metrics.descent)};
+                    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= kSheetPageWidth &&
+                                box.bottom <= kSheetPageHeight)
+                        << text->text;
+                    texts.push_back({box, text->text});
+                } else if (const auto* line = std::get_if<op::LineTo>(&r.operation)) {
+                    strokes.push_back({line->from, line->to});
+                } else if (const auto* polygon = std::get_if<op::Polygon>(&r.operation)) {
+                    for (std::size_t i = 0; i < polygon->points.size(); ++i) {
+                        strokes.push_back({polygon->points[i],
+                                           polygon->points[(i + 1) % polygon->points.size()]});
+                    }
+                }
+            }
+            ASSERT_GT(texts.size(), 15u * 9);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t k = 0; k < i; ++k) {
+                    EXPECT_FALSE(Overlap(texts[i].first, texts[k].first))
+                        << texts[i].second << " and " << texts[k].second;
+                }
+                for (const auto& [a, b] : strokes) {
+                    // The stroke's half width beyond the centres.
+                    const Rect grown{texts[i].first.left - 0.5, texts[i].first.top - 0.5,
+                                     texts[i].first.right + 0.5, texts[i].first.bottom + 0.5};
+                    EXPECT_FALSE(Crosses(a.x + 0.5, a.y + 0.5, b.x + 0.5, b.y + 0.5, grown))
+                        << texts[i].second << " is crossed by the line from " << a.x << " " << a.y
+                        << " to " << b.x << " " << b.y;
                 }
             }
         }
-        ASSERT_GT(texts.size(), 15u * 9);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            for (std::size_t k = 0; k < i; ++k) {
-                EXPECT_FALSE(Overlap(texts[i].first, texts[k].first))
-                    << texts[i].second << " and " << texts[k].second;
+    }
+}
+
+// Every panel carries values on both axes, whatever the page's largest
+// value: 90° to 720° under the graph, and left of it at least one value above
+// and one below 0, each at its own row and written in the page's language,
+// without trailing zeros.
+TEST(SheetPageTest, BothAxesCarryValues) {
+    const std::vector<std::string> degrees = {"90°",  "180°", "270°", "360°",
+                                              "450°", "540°", "630°", "720°"};
+    for (const Language& language : kLanguages) {
+        for (FunctionType type = 0; type < kSeriesCount; ++type) {
+            SCOPED_TRACE(testing::Message() << language.name << ", type " << type);
+            const SheetLayout layout = LayOutSheet(type);
+            std::vector<std::vector<std::string>> xLabels(layout.panels.size());
+            std::vector<int> above(layout.panels.size());
+            std::vector<int> below(layout.panels.size());
+            const std::string digits = std::string("-0123456789") + language.decimalSeparator;
+            const Recording recording = RecordPage(type, language);
+            for (const RecordedOperation& r : recording.Operations()) {
+                const auto* text = std::get_if<op::TextOut>(&r.operation);
+                if (!text) continue;
+                const long long right = text->cell.x + text->layout.width;
+                const long long middle =
+                    text->cell.y + (text->layout.metrics.ascent + text->layout.metrics.descent) / 2;
+                for (std::size_t i = 0; i < layout.panels.size(); ++i) {
+                    const SheetPanel& panel = layout.panels[i];
+                    if (text->cell.y > panel.bottom && text->cell.y < panel.bottom + 10 &&
+                        (text->cell.x + right) / 2 >= panel.left &&
+                        (text->cell.x + right) / 2 <= panel.right) {
+                        xLabels[i].push_back(text->text);
+                    }
+                    // A value label ends within the 30 pixels left of 0°.
+                    if (right > panel.left - 30 && right <= panel.left && middle >= panel.top &&
+                        middle <= panel.bottom) {
+                        std::string number = text->text;
+                        ASSERT_EQ(number.find_first_not_of(digits), std::string::npos) << number;
+                        if (const std::size_t separator = number.find(language.decimalSeparator);
+                            separator != std::string::npos) {
+                            EXPECT_NE(number.back(), '0') << number;
+                            number.replace(separator, 1, ".");
+                        }
+                        const double value = std::stod(number);
+                        EXPECT_NEAR(middle, SheetRow(layout, panel, value), 1) << text->text;
+                        above[i] += value > 0;
+                        below[i] += value < 0;
+                    }
+                }
             }
-            for (const auto& [a, b] : strokes) {
-                // The stroke's half width beyond the centres.
-                const Rect grown{texts[i].first.left - 0.5, texts[i].first.top - 0.5,
-                                 texts[i].first.right + 0.5, texts[i].first.bottom + 0.5};
-                EXPECT_FALSE(Crosses(a.x + 0.5, a.y + 0.5, b.x + 0.5, b.y + 0.5, grown))
-                    << texts[i].second << " is crossed by the line from " << a.x << " " << a.y
-                    << " to " << b.x << " " << b.y;
+            for (std::size_t i = 0; i < layout.panels.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "n = " << i + 2);
+                EXPECT_EQ(xLabels[i], degrees);
+                EXPECT_GE(above[i], 1);
+                EXPECT_GE(below[i], 1);
             }
         }
     }

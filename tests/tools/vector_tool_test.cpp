@@ -135,13 +135,14 @@ TEST_F(RenderToolTest, WorksheetHasAPagePerSeries) {
     }
 }
 
-// The worksheet's titles in the locale's language: English under an English
-// locale, German otherwise; LANGUAGE comes first, as for the window.
+// The worksheet's titles and the decimal separator of its values (the
+// square wave's page needs one) in the locale's language: English under an
+// English locale, German otherwise; LANGUAGE comes first, as for the window.
 TEST_F(RenderToolTest, WorksheetTitlesFollowTheLocale) {
-    const std::vector<std::string> english = {"Function type 9:",
-                                              "Partial sums of n = 2 to 16 terms, whole curve"};
-    const std::vector<std::string> german = {"Funktionstyp 9:",
-                                             "Teilsummen aus n = 2 bis 16 Gliedern, ganze Kurve"};
+    const std::vector<std::string> english = {
+        "Function type 6:", "Partial sums of n = 2 to 16 terms, whole curve", "-0.5"};
+    const std::vector<std::string> german = {
+        "Funktionstyp 6:", "Teilsummen aus n = 2 bis 16 Gliedern, ganze Kurve", "-0,5"};
     const struct {
         const char* language;
         const char* lang;
@@ -153,7 +154,7 @@ TEST_F(RenderToolTest, WorksheetTitlesFollowTheLocale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("LANGUAGE=") + c.language + " LANG=" + c.lang);
         const fs::path pdf = folder_ / "sheet.pdf";
-        const RunResult run = Run({"--sheet", "--type", "9", "-o", pdf.string()}, [&c] {
+        const RunResult run = Run({"--sheet", "--type", "6", "-o", pdf.string()}, [&c] {
             for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
                 unsetenv(name);
             }

@@ -12,9 +12,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 
 #include "message_box_closer.h"
 #include "plot_export.h"
+#include "start_options.h"
 #include "wavemix_application.h"
 #include "window_fixture.h"
 
@@ -99,10 +102,12 @@ TEST_F(LanguageTest, SaveDialogsSpeakTheLanguageOfTheLocale) {
 }
 
 // The worksheet that the window saves speaks the window's language: its
-// title, its panels' labels and the line about the series' limit.
+// title, its panels' labels, the line about the series' limit and the
+// decimal separator of the values, which the square wave's page needs.
 TEST_F(LanguageTest, WorksheetSpeaksTheLanguageOfTheWindow) {
     auto* plotExport = window_->findChild<PlotExport*>();
     ASSERT_NE(plotExport, nullptr);
+    QTest::mouseClick(RG2->Item(6), Qt::LeftButton);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString target = folder.filePath(QStringLiteral("blatt.pdf"));
@@ -114,10 +119,10 @@ TEST_F(LanguageTest, WorksheetSpeaksTheLanguageOfTheWindow) {
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     for (const QString& want :
-         {Want("Funktionstyp 2:", "Function type 2:"),
+         {Want("Funktionstyp 6:", "Function type 6:"),
           Want("Teilsummen aus n = 2 bis 16 Gliedern", "Partial sums of n = 2 to 16 terms"),
           Want("n = 16 Glieder", "n = 16 terms"),
-          Want("Grau: die Grenzfunktion", "Grey: the limit function")}) {
+          Want("Grau: die Grenzfunktion", "Grey: the limit function"), Want("-0,5", "-0.5")}) {
         EXPECT_TRUE(page.contains(want)) << want.toStdString() << " not in:\n"
                                          << page.toStdString();
     }
