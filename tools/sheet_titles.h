@@ -6,10 +6,6 @@
 
 namespace wavemix {
 
-// English when the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set
-// and not empty names English first.
-bool LocaleIsEnglish();
-
 SheetTitles SheetTitlesForLocale();
 
 }  // namespace wavemix

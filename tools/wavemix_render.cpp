@@ -19,6 +19,7 @@
 #include "render_options.h"
 #include "scene.h"
 #include "sheet_titles.h"
+#include "tool_language.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ int WriteFile(const std::string& target, const wavemix::Encoder& encoder) {
 }
 
 // The animation of the settings, turning as the options say.
-int WriteAnimation(const wavemix::RenderOptions& options,
-                   wavemix::AnimationWriter write) {
+int WriteAnimation(const wavemix::RenderOptions& options, wavemix::AnimationWriter write) {
     using namespace wavemix;
     AnimationRequest request;
     request.settings = options.settings;
@@ -87,10 +87,11 @@ int WriteTone(const wavemix::RenderOptions& options, wavemix::SoundWriter write)
 }
 
 // Text for standard output, such as the help; a failed write is reported.
-int PrintText(const std::string& text, const char* what) {
+int PrintText(const std::string& text, const std::string& what) {
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    Complain(std::string("cannot write ") + what + " to standard output");
+    Complain(wavemix::Say("cannot write %1 to standard output",
+                          "%1 kann nicht auf die Standardausgabe geschrieben werden", {what}));
     return kExitFailure;
 }
 
@@ -100,11 +101,11 @@ int Run(int argc, char** argv) {
     const ParseResult parsed = ParseRenderOptions(args);
     switch (parsed.status) {
         case ParseStatus::kHelp:
-            return PrintText(RenderUsage(), "the help");
+            return PrintText(RenderUsage(), Say("the help", "die Hilfe"));
         case ParseStatus::kVersion:
-            return PrintText("wavemix-render " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
-                             "\n" WAVEMIX_LICENSE_NOTE "\n",
-                             "the version");
+            return PrintText("wavemix-render " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT "\n" +
+                                 Say(WAVEMIX_LICENSE_NOTE, WAVEMIX_LICENSE_NOTE_DE) + "\n",
+                             Say("the version", "die Version"));
         case ParseStatus::kUsageError:
             Complain(parsed.error);
             return kExitUsage;
@@ -114,12 +115,14 @@ int Run(int argc, char** argv) {
     const RenderOptions& options = parsed.options;
     // Picture bytes would only garble the terminal, whatever the format.
     if (options.outputPath == "-" && isatty(STDOUT_FILENO)) {
-        Complain(
-            "-o -: standard output is a terminal; redirect it (> FILE, | PROGRAM) or give -o FILE");
+        Complain(Say(
+            "-o -: standard output is a terminal; redirect it (> FILE, | PROGRAM) or give -o FILE",
+            "-o -: die Standardausgabe ist ein Terminal; sie umleiten (> DATEI, | PROGRAMM) oder "
+            "-o DATEI angeben"));
         return kExitUsage;
     }
     if (const std::string reason = MissingFaceReason(kLabelFont); !reason.empty()) {
-        Complain("warning: " + reason);
+        Complain(Say("warning: %1", "Warnung: %1", {reason}));
     }
 
     const FormatInfo& format = FormatOf(options.format);
@@ -129,11 +132,10 @@ int Run(int argc, char** argv) {
 
     if (!options.outputPath.empty()) {
         const PictureRequest request{options.settings, options.width, options.height};
-        if (const int status =
-                WriteFile(options.outputPath,
-                          [&](ByteSink& sink, std::string& error) {
-                              return format.picture(request, sink, error);
-                          });
+        if (const int status = WriteFile(options.outputPath,
+                                         [&](ByteSink& sink, std::string& error) {
+                                             return format.picture(request, sink, error);
+                                         });
             status != 0) {
             return status;
         }
@@ -143,7 +145,7 @@ int Run(int argc, char** argv) {
         PaintPicture(options.width, options.height, options.settings, &trace);
         std::string text;
         for (const std::string& line : trace) text += line + "\n";
-        return PrintText(text, "the trace");
+        return PrintText(text, Say("the trace", "die Liste der Zeichenoperationen"));
     }
     return 0;
 }
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        Complain("out of memory");
+        Complain(wavemix::Say("out of memory", "zu wenig Arbeitsspeicher"));
         return kExitFailure;
     }
 }

@@ -34,8 +34,10 @@ int Answer(const wavemix::StartParse& start) {
             Print(stdout, wavemix::StartHelpText());
             return 0;
         case wavemix::StartRequest::kVersion:
-            Print(stdout, QStringLiteral("wavemix " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
-                                         "\n" WAVEMIX_LICENSE_NOTE "\n"));
+            Print(stdout, QStringLiteral("wavemix " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT "\n%1\n")
+                              .arg(wavemix::ProgramLanguage() == u"de"
+                                       ? QStringLiteral(WAVEMIX_LICENSE_NOTE_DE)
+                                       : QStringLiteral(WAVEMIX_LICENSE_NOTE)));
             return 0;
         case wavemix::StartRequest::kRun:
             // Asked for the window, with no display to show it on.
@@ -53,6 +55,8 @@ int main(int argc, char* argv[]) {
     if (start.request != wavemix::StartRequest::kRun || !wavemix::DisplayReachable()) {
         QCoreApplication application(argc, argv);
         wavemix::InstallTranslations();
+        // The parser's words in the help ("Usage", "Options") and its messages.
+        const wavemix::QtTranslation qtTexts;
         return Answer(start);
     }
     // A named pipe whose reader goes away fails that save; it must not end

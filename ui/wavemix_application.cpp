@@ -55,11 +55,13 @@ void InstallTranslations() {
     }
 }
 
-QtTranslation::QtTranslation() {
+QString ProgramLanguage() {
     QTranslator program;
-    const QString language =
-        LoadProgramTranslation(program) ? program.language() : QStringLiteral("de");
-    if (translator_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    return LoadProgramTranslation(program) ? program.language() : QStringLiteral("de");
+}
+
+QtTranslation::QtTranslation() {
+    if (translator_.load(QLocale(ProgramLanguage()), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installed_ = QCoreApplication::installTranslator(&translator_);
     }

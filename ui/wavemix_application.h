@@ -29,10 +29,14 @@ class WavemixApplication : public QApplication {
 // Needs the application object.
 void InstallTranslations();
 
-// Qt's own texts (standard dialogs, message boxes, the names of keys) in the
-// language of the program's texts, for as long as it lives: German, the
-// source, unless a translation of the program was installed. Needs the
-// application object; Qt's translations come from the system's.
+// The language of the program's texts: that of the translation that
+// InstallTranslations installs, or "de", the source's, when there is none.
+QString ProgramLanguage();
+
+// Qt's own texts (standard dialogs, message boxes, the names of keys, the
+// command-line parser's words) in the language of the program's texts, for
+// as long as it lives. Needs the application object; Qt's translations come
+// from the system's.
 class QtTranslation {
   public:
     QtTranslation();

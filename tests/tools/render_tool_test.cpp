@@ -213,6 +213,62 @@ TEST_F(RenderToolTest, HelpPrintsUsage) {
     EXPECT_EQ(run.err, "");
 }
 
+// The help, the version and the messages follow the locale as the worksheet
+// does, LANGUAGE first: German under a German locale, English, the tool's own
+// language, otherwise. The German help holds none of the English words and
+// fits 80 columns of characters, umlauts included.
+TEST_F(RenderToolTest, HelpAndMessagesFollowTheLocale) {
+    const struct {
+        const char* language;
+        const char* lang;
+        bool german;
+    } cases[] = {
+        {"", "de_DE.UTF-8", true}, {"de", "en_US.UTF-8", true}, {"", "C", false},
+        {"", "", false},           {"", "en_GB.UTF-8", false},  {"en:de", "de_DE.UTF-8", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + c.language + " LANG=" + c.lang);
+        const auto locale = [&c] {
+            setenv("LANGUAGE", c.language, 1);
+            setenv("LANG", c.lang, 1);
+        };
+        const RunResult help = Run({"--help"}, locale);
+        const RunResult version = Run({"--version"}, locale);
+        const RunResult refused = Run({"--terms", "1", "--trace"}, locale);
+        const std::vector<std::string> versionLines = SplitLines(version.out);
+        ASSERT_EQ(versionLines.size(), 3u) << version.out;
+        if (c.german) {
+            EXPECT_TRUE(
+                help.out.starts_with("Aufruf: wavemix-render [OPTION]... (--trace | -o "
+                                     "DATEI | beides)\n"))
+                << help.out;
+            EXPECT_NE(help.out.find("  --terms N       Termzahl, 2 bis 16 (ohne Angabe 2)\n"),
+                      std::string::npos)
+                << help.out;
+            for (const char* english : {"Usage", "default", "print", "Exit status", "FILE"}) {
+                EXPECT_EQ(help.out.find(english), std::string::npos) << english;
+            }
+            EXPECT_TRUE(versionLines[2].starts_with("Lizenz MIT")) << versionLines[2];
+            EXPECT_EQ(refused.err,
+                      "wavemix-render: --terms erwartet eine ganze Zahl von 2 bis 16, nicht "
+                      "\u201E1\u201C\n");
+        } else {
+            EXPECT_TRUE(help.out.starts_with(
+                "Usage: wavemix-render [OPTION]... (--trace | -o FILE | both)\n"))
+                << help.out;
+            EXPECT_TRUE(versionLines[2].starts_with("Licence MIT")) << versionLines[2];
+            EXPECT_EQ(refused.err,
+                      "wavemix-render: --terms: \"1\" is not a whole number from 2 to 16\n");
+        }
+        for (const std::string& line : SplitLines(help.out)) {
+            const auto characters = std::count_if(line.begin(), line.end(), [](char byte) {
+                return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+            });
+            EXPECT_LE(characters, 80) << line;
+        }
+    }
+}
+
 // The trace is the painter's own, line for line, and nothing else; the
 // scene's part matches the worked example at 30 degrees with three terms.
 TEST_F(RenderToolTest, TraceOfWorkedExample) {

@@ -173,6 +173,9 @@ StartedTool RenderToolTest::Start(const std::vector<std::string>& args,
         close(out[1]);
         close(execError[0]);
         for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+        // The tool's own English, whatever the caller's locale, unless the test
+        // sets one.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
         if (inChild) inChild();
         execvp(argv[0], argv.data());
         const int error = errno;

@@ -77,7 +77,7 @@ class RenderToolTest : public ::testing::Test {
     // Runs the tool with `args`. Standard output is a pipe, read to its end;
     // standard error goes to a file beside the scratch folder. `inChild` runs
     // in the new process just before the tool starts, with the signal
-    // dispositions already those of a plain shell. `wrapper`, if given, is a
+    // dispositions already those of a plain shell and no locale set. `wrapper`, if given, is a
     // program with its arguments that runs the tool, such as strace.
     RunResult Run(const std::vector<std::string>& args,
                   const std::function<void()>& inChild = nullptr,

@@ -1,10 +1,12 @@
-// The window's texts in the language of the locale: German, the source, by
-// default and under LANG=C, English under an English locale; and every text
-// fits its control's fixed rectangle. The ctest entries set the locale and
-// WAVEMIX_TEST_LANGUAGE (de or en, de when unset) to the language they expect.
+// The window's texts, and the program's --help and --version, in the
+// language of the locale: German, the source, by default and under LANG=C,
+// English under an English locale; and every text fits its control's fixed
+// rectangle. The ctest entries set the locale and WAVEMIX_TEST_LANGUAGE (de
+// or en, de when unset) to the language they expect.
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QCommandLineOption>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -185,6 +187,70 @@ TEST_F(LanguageTest, EveryTextFitsItsControl) {
     }
     // The title sits in the frame's top edge, clear of its rounded corners.
     expectFits(RG2, RG2->title(), QFontMetrics(RG2->font()).horizontalAdvance(RG2->title()) + 16);
+}
+
+// What the program itself prints for `option`, started as a user would.
+QString ProgramOutput(const char* option) {
+    QProcess program;
+    program.start(QStringLiteral(WAVEMIX_PATH), {QString::fromLatin1(option)});
+    EXPECT_TRUE(program.waitForFinished(30'000)) << option;
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+// --help and --version speak the window's language wholly, the words of
+// Qt's command-line parser included.
+TEST_F(LanguageTest, HelpAndVersionSpeakTheLanguageOfTheWindow) {
+    const QString text = ProgramOutput("--help") + ProgramOutput("--version");
+    const struct {
+        const char* german;
+        const char* english;
+    } words[] = {
+        {"Aufruf:", "Usage:"},
+        {"[Optionen]", "[options]"},
+        {"Optionen:", "Options:"},
+        {"diese Hilfe zeigen", "show this help"},
+        {"Funktionstyp, 0 bis 10", "function type, 0 to 10"},
+        {"Lizenz MIT", "Licence MIT"},
+    };
+    for (const auto& w : words) {
+        EXPECT_TRUE(text.contains(Want(w.german, w.english))) << text.toStdString();
+        EXPECT_FALSE(text.contains(Want(w.english, w.german))) << text.toStdString();
+    }
+    if (!ExpectEnglish()) {
+        // Nor any of the parser's English texts, those of its own options too.
+        for (const char* english :
+             {"Usage", "Options", "Displays", "version information", "help on", "Licence"}) {
+            EXPECT_FALSE(text.contains(QLatin1String(english), Qt::CaseInsensitive))
+                << english << " in:\n"
+                << text.toStdString();
+        }
+    }
+}
+
+// Each option's names stand whole on the first line of its entry, and its
+// description is broken only at spaces, onto lines of at most 80 columns.
+TEST_F(LanguageTest, HelpNeverBreaksAnOptionName) {
+    const QStringList lines = ProgramOutput("--help").split(u'\n');
+    for (const QString& line : lines) EXPECT_LE(line.size(), 80) << line.toStdString();
+    for (const QCommandLineOption& option : StartOptionList()) {
+        QStringList names;
+        for (const QString& name : option.names()) {
+            names.append(QLatin1String(name.size() == 1 ? "-" : "--") + name);
+        }
+        QString syntax = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            syntax += QStringLiteral(" <%1>").arg(option.valueName());
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const QString& l) { return l.startsWith(syntax + u' '); });
+        ASSERT_NE(line, lines.end()) << syntax.toStdString() << " not whole in:\n"
+                                     << lines.join(u'\n').toStdString();
+        // The entry goes on in the lines indented past the names.
+        QStringList description{line->mid(syntax.size()).trimmed()};
+        while (++line != lines.end() && line->startsWith(QStringLiteral("   "))) {
+            description.append(line->trimmed());
+        }
+        EXPECT_EQ(description.join(u' '), option.description()) << syntax.toStdString();
+    }
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
          "nicht „4.25“\n"},
         {{"--colour"}, 2, "", "wavemix: unbekannte Option --colour\n"},
         {{"--help-all"}, 2, "", "wavemix: unbekannte Option --help-all\n"},
+        // Qt's parser's own message, in its German words.
+        {{"--terms"}, 2, "", "wavemix: Nach '--terms' fehlt der Wert.\n"},
         // Asked for the window: one line instead of Qt's abort.
         {{},
          1,
@@ -168,7 +170,7 @@ TEST(StartOptionsTest, ProgramAnswersWithoutADisplay) {
         {{"--version"},
          0,
          "wavemix " WAVEMIX_VERSION "\n" WAVEMIX_COPYRIGHT
-         "\nLicence MIT: free to use, copy, change and pass on, without warranty.\n",
+         "\nLizenz MIT: frei zu nutzen, zu kopieren, zu ändern und weiterzugeben, ohne Gewähr.\n",
          ""},
     };
     for (const Case& c : cases) {
