@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that wavemix needs to build, test and run,
 # and only those that are missing. Prints what it installs. With --window,
-# only what builds and runs the window: not the page's compiler and browsers,
-# nor the arm64 cross build, which only the tests need.
+# only what builds and runs the window, the tool and their package (./run.sh):
+# not what only the tests need, nor the page's compiler and browsers, nor the
+# arm64 cross build.
 set -euo pipefail
 window_only=false
 [ "${1:-}" = --window ] && window_only=true
 
-packages=(
+window_packages=(
   g++ make cmake
   qt6-base-dev
   libpulse-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
-  qt6-base-private-dev  # tests: Qt's accessibility switched on without a screen reader
+  qt6-base-private-dev  # the zoom sets Qt's scale factor, a private header
   qt6-translations-l10n  # Qt's own dialogs in the window's language
+  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev  # text, PNG, GIF, SVG, PDF
+  fonts-dejavu-core  # the labels' face where Verdana is missing
+  libxcb1-dev  # the X server: whether one answers at start, and the fixed frame
+  ffmpeg  # run, not linked: MP4 output
+  dpkg-dev file  # the package: its architecture when configuring, then shlibdeps
+)
+# Only the tests and benchmarks (./test.sh) need these.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev
-  fonts-dejavu-core
-  libxcb1-dev
-  xvfb xauth
-  ffmpeg  # run, not linked: MP4 output and its tests
-  pulseaudio pulseaudio-utils  # tests: a sound server to play the tone to, and parec
-  dpkg-dev lintian  # the Debian package: shlibdeps, and its check
+  xvfb xauth  # the window's tests on an X server, and the documents' pictures
+  pulseaudio pulseaudio-utils  # a sound server to play the tone to, and parec
+  lintian  # the Debian package's check
   desktop-file-utils appstream  # validators of the launcher and the metainfo
-  poppler-utils librsvg2-bin libxml2-utils  # run by the tests: read back PDF and SVG
+  poppler-utils librsvg2-bin libxml2-utils  # read back PDF and SVG
 )
 page_packages=(
   emscripten nodejs  # the page: the core as WebAssembly, its suites run under node
@@ -56,16 +61,70 @@ missing_of() {
 }
 
 if $window_only; then
+  test_packages=()
   page_packages=()
   cross_packages=()
 fi
-mapfile -t missing < <(missing_of "${packages[@]}" "${page_packages[@]}")
+mapfile -t missing < <(missing_of "${window_packages[@]}" "${test_packages[@]}" "${page_packages[@]}")
 mapfile -t cross_missing < <(missing_of "${cross_packages[@]}")
 add_arm64=false
 $window_only || dpkg --print-foreign-architectures | grep -qx arm64 || add_arm64=true
 
 run_as_root=()
 [ "$(id -u)" -eq 0 ] || run_as_root=(sudo)
+
+# Another program may hold apt's and dpkg's locks for minutes, such as the
+# unattended upgrades after boot: wait for it, at most ten minutes, instead of
+# failing. apt-get install waits for dpkg's locks when told to; Debian 12's
+# apt-get update and its downloads do not, so those locks are watched here.
+lock_wait_seconds=600
+
+# Prints the first of the given lock files that a process holds, with that
+# process. apt and dpkg lock with fcntl, which flock(1) does not see; lslocks
+# (util-linux, on every Debian system) lists every kind, also to a user.
+lock_holder() {
+  local lock id device inode pid command
+  for lock in "$@"; do
+    [ -e "$lock" ] || continue
+    id=$(stat -c '%Hd:%Ld %i' "$lock")
+    while read -r device inode pid command; do
+      if [ "$device $inode" = "$id" ]; then
+        echo "$lock (held by process $pid, $command)"
+        return 0
+      fi
+    done < <(lslocks --noheadings --raw --output MAJ:MIN,INODE,PID,COMMAND)
+  done
+  return 1
+}
+
+# Returns once none of the given lock files is held, saying so in one line
+# when it has to wait; ends the script with an error at the time limit.
+wait_for_locks() {
+  local holder waited=0
+  holder=$(lock_holder "$@") || return 0
+  echo "Waiting up to $((lock_wait_seconds / 60)) minutes for the package manager's lock $holder"
+  while holder=$(lock_holder "$@"); do
+    if [ "$waited" -ge "$lock_wait_seconds" ]; then
+      echo "error: the package manager's lock $holder is still held after" \
+           "$((lock_wait_seconds / 60)) minutes; run $0 again when that program has finished" >&2
+      exit 1
+    fi
+    sleep 2
+    waited=$((waited + 2))
+  done
+}
+
+apt_update() {
+  wait_for_locks /var/lib/apt/lists/lock
+  "${run_as_root[@]}" apt-get update -q
+}
+
+# DPkg::Lock::Timeout covers a program that takes dpkg's locks after the look.
+apt_install() {
+  wait_for_locks /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock
+  DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q \
+    -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@"
+}
 
 # The page's GIF encoder: giflib compiled with emscripten from Debian's source
 # package of the very version the native build links, so that both write the
@@ -88,7 +147,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
   fi
-  "${run_as_root[@]}" apt-get update -q
+  apt_update
   echo "Unpacking giflib $version's source in $giflib_folder/$version"
   local unpack
   unpack=$("${run_as_root[@]}" mktemp -d)
@@ -111,15 +170,15 @@ if $add_arm64; then
   echo "Adding the dpkg architecture arm64"
   "${run_as_root[@]}" dpkg --add-architecture arm64
 fi
-"${run_as_root[@]}" apt-get update -q
+apt_update
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q "${missing[@]}"
+  apt_install "${missing[@]}"
 fi
 # The :arm64 packages must sit beside the amd64 ones: apt stops rather than
 # remove any package to make room for them.
 if [ ${#cross_missing[@]} -gt 0 ]; then
   echo "Installing: ${cross_missing[*]}"
-  DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q --no-remove "${cross_missing[@]}"
+  apt_install --no-remove "${cross_missing[@]}"
 fi
 $window_only || fetch_giflib_source
