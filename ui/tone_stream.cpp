@@ -3,6 +3,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -35,6 +36,7 @@ struct ToneStreamState {
     // tone it was playing is still the one wanted.
     bool playing = false;
     std::uint64_t request = 0;
+    Clock::time_point requestedAt;
     ToneSeries series{0, 2};
     ToneFault fault = ToneFault::kNone;
     // Set while the thread is in a call to the server.
@@ -145,6 +147,7 @@ void ToneStream::Play(ToneSeries series) {
     state_->series = series;
     state_->playing = true;
     ++state_->request;
+    state_->requestedAt = Clock::now();
     state_->fault = ToneFault::kNone;
     state_->changed.notify_all();
 }
@@ -161,8 +164,10 @@ void ToneStream::Follow(ToneSeries series) {
 
 ToneFault ToneStream::TakeFault() {
     const std::lock_guard lock(state_->mutex);
+    // A call that began before this tone was asked for counts from the asking:
+    // a server that has just come back gets its moment to answer.
     if (state_->playing && state_->inServerSince &&
-        Clock::now() - *state_->inServerSince > kStallLimit) {
+        Clock::now() - std::max(*state_->inServerSince, state_->requestedAt) > kStallLimit) {
         state_->playing = false;
         state_->fault = ToneFault::kBroken;
     }

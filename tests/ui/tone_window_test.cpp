@@ -125,7 +125,8 @@ TEST_F(ToneWindowTest, ServerThatStopsAnsweringLeavesTheWindowAnsweringAndPlaysO
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
     EXPECT_EQ(closer.Texts(), std::vector<std::string>{"Die Wiedergabe des Tons ist abgebrochen."});
     EXPECT_FALSE(tone->isChecked());
-    // Asked again while the server still sleeps, the tone gives up again.
+    // Asked again while the server still sleeps, the tone gives up again, once
+    // the server has had its time to answer.
     tone->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Texts().size() == 2; }, 10'000));
 
