@@ -64,13 +64,14 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     wavemix::WavemixApplication application(argc, argv);
     const wavemix::QtTranslation qtTexts;
-    wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
+    const QString zoomMisfit = wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
     if (const std::string reason = wavemix::MissingFaceReason(wavemix::kLabelFont);
         !reason.empty()) {
         qWarning("wavemix: warning: %s", reason.c_str());
     }
     Tphyf2 phyf2(start.options.settings);
     phyf2.show();
+    wavemix::ShowZoomMisfit(&phyf2, zoomMisfit);
     // After show(): its handler stops the timer.
     if (start.options.simulate) phyf2.StartSimulation();
     return application.exec();

@@ -47,7 +47,7 @@ std::string ZoomText(int quarters) {
 }
 
 PixelSize ZoomedSize(PixelSize size, int quarters) {
-    return {(size.width * quarters + 3) / 4, (size.height * quarters + 3) / 4};
+    return {(size.width * quarters + 2) / 4, (size.height * quarters + 2) / 4};
 }
 
 std::optional<int> FittingZoomQuarters(PixelSize size, PixelSize available) {

@@ -36,7 +36,7 @@ struct PixelSize {
 };
 
 // The size of a window of `size` at zoom 1 when drawn at `quarters`: each
-// side rounded up to a whole pixel.
+// side rounded to the nearest whole pixel, halves up, as Qt scales a size.
 PixelSize ZoomedSize(PixelSize size, int quarters);
 
 // The largest step whose window of `size` at zoom 1 fits into `available`;
