@@ -2,8 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace wavemix {
+
+namespace {
+
+// Names and outside words as the tool shows them: control characters and
+// bytes that are no UTF-8 escaped, so that a message stays one readable line.
+QString Shown(std::string_view text) {
+    return QString::fromStdString(Printable(text));
+}
+
+}  // namespace
 
 QString OutputMessages::SystemError(int errorNumber) {
     switch (errorNumber) {
@@ -44,8 +55,8 @@ QString OutputMessages::SystemError(int errorNumber) {
 }
 
 QString OutputMessages::Failure(const OutputFailure& failure) {
-    const QString target = QString::fromStdString(failure.target);
-    const QString folder = QString::fromStdString(failure.folder);
+    const QString target = Shown(failure.target);
+    const QString folder = Shown(failure.folder);
     QString reason;
     switch (failure.cause) {
         case OutputFailure::Cause::kFolder:
@@ -76,7 +87,7 @@ QString OutputMessages::Failure(const OutputFailure& failure) {
             break;
         case OutputFailure::Cause::kEncoder:
             // A library's own words, which have no translation.
-            reason = QString::fromStdString(failure.detail);
+            reason = Shown(failure.detail);
             break;
     }
     return tr("%1 kann nicht geschrieben werden: %2.").arg(target, reason);
@@ -88,8 +99,9 @@ QString OutputMessages::Video(const VideoFailure& failure) {
         case VideoFailure::Cause::kNone:
             return {};
         case VideoFailure::Cause::kNoFfmpeg:
-            return tr("Für MP4 wird das Programm ffmpeg gebraucht, das nicht installiert ist "
-                      "(Debian-Paket ffmpeg).");
+            return tr(
+                "Für MP4 wird das Programm ffmpeg gebraucht, das nicht installiert ist "
+                "(Debian-Paket ffmpeg).");
         case VideoFailure::Cause::kSystem:
             text = tr("ffmpeg lässt sich nicht starten: %1").arg(SystemError(failure.errorNumber));
             break;
@@ -111,7 +123,7 @@ QString OutputMessages::Video(const VideoFailure& failure) {
     }
     // ffmpeg's own line is quoted as it wrote it.
     if (!failure.ffmpegLine.empty()) {
-        text += QStringLiteral(": ") + QString::fromStdString(failure.ffmpegLine);
+        text += QStringLiteral(": ") + Shown(failure.ffmpegLine);
     }
     return text + QLatin1Char('.');
 }
