@@ -47,8 +47,7 @@ PlotExport::PlotExport(QWidget* window, std::function<PlotSettings()> readSettin
       }),
       menu_(new QMenu(window)) {
     AddAction(tr("Bild kopieren"), QKeySequence::Copy, &PlotExport::CopyPicture);
-    AddAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
-              &PlotExport::SavePicture);
+    AddAction(tr("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S), &PlotExport::SavePicture);
     AddAction(tr("Bild als Vektorgrafik speichern …"), QKeySequence(),
               &PlotExport::SaveVectorPicture);
     AddAction(tr("Arbeitsblatt speichern …"), QKeySequence(), &PlotExport::SaveSheet);
@@ -142,29 +141,32 @@ std::optional<PlotExport::Target> PlotExport::ChooseTarget(const QString& title,
         extensions.append(QLatin1Char('.') + QLatin1String(format.name));
     }
     QString selected = FormatFilter(FormatOf(suggested));
-    QString path = chooseFile_(title, name, filters.join(QStringLiteral(";;")), selected);
-    if (path.isEmpty()) return std::nullopt;
+    // After a refused extension the dialog comes back with the typed name,
+    // so that only the extension needs mending.
+    for (QString proposed = name;;) {
+        const QString path =
+            chooseFile_(title, proposed, filters.join(QStringLiteral(";;")), selected);
+        if (path.isEmpty()) return std::nullopt;
 
-    const std::string chosen = path.toStdString();
-    const std::string_view extension = Extension(chosen);
-    if (extension.empty()) {
-        for (const FormatInfo& format : OutputFormats()) {
-            if (FormatFilter(format) == selected) {
-                return Target{path + QLatin1Char('.') + QLatin1String(format.name), &format};
+        const std::string chosen = path.toStdString();
+        const std::string_view extension = Extension(chosen);
+        if (extension.empty()) {
+            for (const FormatInfo& format : OutputFormats()) {
+                if (FormatFilter(format) == selected) {
+                    return Target{path + QLatin1Char('.') + QLatin1String(format.name), &format};
+                }
             }
+            return Target{path + QLatin1Char('.') + QLatin1String(FormatOf(suggested).name),
+                          &FormatOf(suggested)};
         }
-        return Target{path + QLatin1Char('.') + QLatin1String(FormatOf(suggested).name),
-                      &FormatOf(suggested)};
-    }
-    const FormatInfo* format = FindFormat(extension);
-    if (format == nullptr || !writes(*format)) {
+        const FormatInfo* format = FindFormat(extension);
+        if (format != nullptr && writes(*format)) return Target{path, format};
         ReportFailure(title, tr("„%1“ endet auf .%2, in diesem Format kann hier nicht gespeichert "
                                 "werden. Möglich sind: %3.")
                                  .arg(path, QString::fromStdString(std::string(extension)),
                                       extensions.join(QStringLiteral(", "))));
-        return std::nullopt;
+        proposed = path;
     }
-    return Target{path, format};
 }
 
 void PlotExport::ReportFailure(const QString& title, const QString& reason) {
@@ -184,9 +186,8 @@ void PlotExport::WriteFile(const QString& title, const QString& path, const Enco
 }
 
 void PlotExport::SavePictureAs(const QString& title, FormatTest offered, OutputFormat suggested) {
-    const std::optional<Target> target =
-        ChooseTarget(title, Product::kPicture, offered,
-                     SuggestedName(FormatOf(suggested).name), suggested);
+    const std::optional<Target> target = ChooseTarget(
+        title, Product::kPicture, offered, SuggestedName(FormatOf(suggested).name), suggested);
     if (!target) return;
     const PictureRequest request{readSettings_(), kPlotWidth, kPlotHeight};
     WriteFile(title, target->path, [&](ByteSink& sink, std::string& error) {

@@ -77,7 +77,8 @@ class PlotExport : public QObject {
     // Asks for a file of `product`, with a filter for each `offered` format
     // and `name` in `suggested` proposed. The typed extension picks any
     // format that holds the product; a name without one gets the chosen
-    // filter's. Null when cancelled, or refused with a message.
+    // filter's. Any other extension is refused with a message and the
+    // dialog asked again with the typed name. Null when cancelled.
     std::optional<Target> ChooseTarget(const QString& title, Product product, FormatTest offered,
                                        const QString& name, OutputFormat suggested);
     void ReportFailure(const QString& title, const QString& reason);

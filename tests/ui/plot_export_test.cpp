@@ -41,13 +41,14 @@ class PlotExportTest : public WindowTest {
         plotExport_ = window_->findChild<PlotExport*>();
         ASSERT_NE(plotExport_, nullptr);
         ASSERT_TRUE(folder_.isValid());
-        // The file dialog is bypassed: every save goes to `target_`.
+        // The file dialog is bypassed: every save goes to `target_`. A dialog
+        // that comes back with `target_` after a refusal gets `retyped_`.
         plotExport_->SetFileChooser(
             [this](const QString&, const QString& name, const QString& filters, QString& selected) {
                 suggestedName_ = name;
                 offeredFilters_ = filters;
                 if (!filterToChoose_.isEmpty()) selected = filterToChoose_;
-                return target_;
+                return name == target_ ? retyped_ : target_;
             });
     }
 
@@ -86,12 +87,15 @@ class PlotExportTest : public WindowTest {
     QString suggestedName_;
     QString offeredFilters_;
     QString filterToChoose_;  // empty: the one the dialog proposes
+    QString retyped_;         // empty: the user cancels
 };
 
-const QStringList kMenu = {QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+const QStringList kMenu = {QStringLiteral("Bild kopieren"),
+                           QStringLiteral("Bild speichern …"),
                            QStringLiteral("Bild als Vektorgrafik speichern …"),
                            QStringLiteral("Arbeitsblatt speichern …"),
-                           QStringLiteral("Animation speichern …"), QString(),
+                           QStringLiteral("Animation speichern …"),
+                           QString(),
                            QStringLiteral("Ton abspielen")};
 
 TEST_F(PlotExportTest, MenuOnThePlotAreaWithShortcuts) {
@@ -239,12 +243,13 @@ TEST_F(PlotExportTest, PictureIsSavedWhileAnAnimationIsWritten) {
                        std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(test::PlayGif(bytes).error, "");
-    EXPECT_EQ(FolderEntries(), (QStringList{QStringLiteral("bild.png"), QStringLiteral("turn.gif")}));
+    EXPECT_EQ(FolderEntries(),
+              (QStringList{QStringLiteral("bild.png"), QStringLiteral("turn.gif")}));
 }
 
 // The typed extension picks the format among those the entry can write; one
-// it cannot write is refused with a message, and a name without one gets the
-// chosen filter's.
+// it cannot write is refused with a message and the dialog comes back with
+// the typed name; a name without one gets the chosen filter's.
 TEST_F(PlotExportTest, TypedExtensionPicksTheFormat) {
     Rx3->SetValue(5);
     MessageBoxCloser closer;
@@ -252,33 +257,39 @@ TEST_F(PlotExportTest, TypedExtensionPicksTheFormat) {
         QString action;
         const char* typed;
         const char* chosenFilter;  // empty: the proposed one
-        const char* written;       // empty: nothing, and a message
+        const char* retyped;       // after a refusal; empty: cancelled
+        const char* written;       // empty: nothing
         std::string start;         // the file's first bytes
     } cases[] = {
-        {kMenu[1], "bild.svg", "", "bild.svg", "<?xml"},
-        {kMenu[1], "bild.PDF", "", "bild.PDF", "%PDF-"},
-        {kMenu[2], "vektor.png", "", "vektor.png", "\x89PNG"},
-        {kMenu[3], "blatt.svg", "", "blatt.svg", "<?xml"},
-        {kMenu[3], "blatt.gif", "", "", ""},
-        {kMenu[4], "turn.pdf", "", "", ""},
-        {kMenu[1], "x.jpg", "", "", ""},
-        {kMenu[1], "ohne", "", "ohne.png", "\x89PNG"},
-        {kMenu[2], "vektor", "PDF-Dokument (*.pdf)", "vektor.pdf", "%PDF-"},
-        {kMenu[3], "blatt", "", "blatt.pdf", "%PDF-"},
+        {kMenu[1], "bild.svg", "", "", "bild.svg", "<?xml"},
+        {kMenu[1], "bild.PDF", "", "", "bild.PDF", "%PDF-"},
+        {kMenu[2], "vektor.png", "", "", "vektor.png", "\x89PNG"},
+        {kMenu[3], "blatt.svg", "", "", "blatt.svg", "<?xml"},
+        {kMenu[3], "blatt.gif", "", "", "", ""},
+        {kMenu[4], "turn.pdf", "", "", "", ""},
+        {kMenu[1], "x.jpg", "", "", "", ""},
+        {kMenu[1], "y.jpg", "", "y.png", "y.png", "\x89PNG"},
+        {kMenu[1], "ohne", "", "", "ohne.png", "\x89PNG"},
+        {kMenu[2], "vektor", "PDF-Dokument (*.pdf)", "", "vektor.pdf", "%PDF-"},
+        {kMenu[3], "blatt", "", "", "blatt.pdf", "%PDF-"},
     };
     std::size_t messages = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         target_ = folder_.filePath(QString::fromLatin1(c.typed));
         filterToChoose_ = QString::fromLatin1(c.chosenFilter);
+        retyped_ =
+            *c.retyped == '\0' ? QString() : folder_.filePath(QString::fromLatin1(c.retyped));
         Action(c.action)->trigger();
-        if (*c.written == '\0') {
+        const bool refused = *c.written == '\0' || *c.retyped != '\0';
+        if (refused) {
             ASSERT_EQ(closer.Texts().size(), ++messages);
             EXPECT_NE(closer.Texts().back().find(c.typed), std::string::npos)
                 << closer.Texts().back();
+            EXPECT_EQ(suggestedName_, target_) << "the dialog did not come back with the name";
             EXPECT_FALSE(QFileInfo::exists(target_));
-            continue;
         }
+        if (*c.written == '\0') continue;
         std::ifstream file(folder_.filePath(QString::fromLatin1(c.written)).toStdString(),
                            std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
