@@ -382,5 +382,34 @@ TEST_F(PlotExportTest, FifoWithoutReaderNeverBlocksTheWindow) {
     }
 }
 
+// The resident size, in kB, as the kernel counts it.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// The window does not grow with every export. The first exports raise the C
+// library's threshold for mapping large blocks, after which their memory
+// stays in the pool for the next export: a step once, then level.
+TEST_F(PlotExportTest, MemoryLevelsOffOverRepeatedAnimations) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
+#endif
+    Rx3->SetValue(16);
+    target_ = folder_.filePath(QStringLiteral("turn.gif"));
+    QSignalSpy done(plotExport_, &PlotExport::AnimationDone);
+    constexpr int kSettled = 5;
+    long settled = 0;
+    for (int run = 1; run <= 25; ++run) {
+        Action(kMenu[4])->trigger();
+        ASSERT_TRUE(done.wait(30000)) << "export " << run;
+        if (run == kSettled) settled = ResidentKilobytes();
+    }
+    EXPECT_LT(ResidentKilobytes() - settled, 1024) << "kB grown after export " << kSettled;
+}
+
 }  // namespace
 }  // namespace wavemix
