@@ -75,6 +75,14 @@
         <source>Hilfe – Addition von Sinusfunktionen</source>
         <translation>Help – Addition of sine functions</translation>
     </message>
+    <message>
+        <source>„Termzahl“, „Radius“ und „Winkel in °“ nehmen nur ganze Zahlen, und nur schrittweise: Der kleine Knopf am rechten Ende eines Feldes ist schräg geteilt. Ein Klick auf seine obere linke Hälfte zählt um 1 hinauf, einer auf die untere rechte Hälfte um 1 hinab. Hält man ihn gedrückt, folgt nach %1 ms ein Schritt alle %2 ms, bis man loslässt. Hat ein Feld den Fokus, tun die Pfeiltasten nach oben und unten dasselbe. Am Ende seines Bereichs bleibt ein Feld stehen.</source>
+        <translation>“Terms”, “Radius” and “Angle in °” take whole numbers only, and only step by step: the small button at the right end of a field is split diagonally. A click on its upper left half counts up by 1, one on its lower right half down by 1. Held down, it takes a step after %1 ms and then one every %2 ms until it is released. When a field has the focus, the Up and Down arrow keys do the same. At the end of its range a field stays where it is.</translation>
+    </message>
+    <message>
+        <source>Die Zahlenfelder</source>
+        <translation>The number fields</translation>
+    </message>
 </context>
 <context>
     <name>OutputMessages</name>
@@ -445,10 +453,6 @@
     <message>
         <source>Es gibt kein Audiogerät, auf dem der Ton spielen könnte.</source>
         <translation>There is no sound device to play the tone on.</translation>
-    </message>
-    <message>
-        <source>Das Audiogerät „%1“ spielt den Ton nicht ab.</source>
-        <translation>The sound device “%1” does not play the tone.</translation>
     </message>
     <message>
         <source>Die Wiedergabe des Tons ist abgebrochen.</source>

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "auto_repeat.h"
 #include "series_catalog.h"
 #include "start_options.h"
 #include "window_keys.h"
@@ -55,6 +56,22 @@ QString SeriesPart() {
            Table(rows);
 }
 
+QString FieldsPart() {
+    const QString fields =
+        Tr(QT_TRANSLATE_NOOP(
+               "HelpWindow",
+               "„Termzahl“, „Radius“ und „Winkel in °“ nehmen nur ganze Zahlen, und nur "
+               "schrittweise: Der kleine Knopf am rechten Ende eines Feldes ist schräg geteilt. "
+               "Ein Klick auf seine obere linke Hälfte zählt um 1 hinauf, einer auf die untere "
+               "rechte Hälfte um 1 hinab. Hält man ihn gedrückt, folgt nach %1 ms ein Schritt "
+               "alle %2 ms, bis man loslässt. Hat ein Feld den Fokus, tun die Pfeiltasten nach "
+               "oben und unten dasselbe. Am Ende seines Bereichs bleibt ein Feld stehen."))
+            .arg(AutoRepeat::kFirstDelayMs)
+            .arg(AutoRepeat::kRepeatMs);
+    return Heading(Tr(QT_TRANSLATE_NOOP("HelpWindow", "Die Zahlenfelder"))) +
+           QStringLiteral("<p>%1</p>").arg(fields.toHtmlEscaped());
+}
+
 QString KeysPart() {
     const QString up = KeyName(QKeySequence(Qt::Key_Up));
     const QString down = KeyName(QKeySequence(Qt::Key_Down));
@@ -63,7 +80,8 @@ QString KeysPart() {
          Tr(QT_TRANSLATE_NOOP("HelpWindow",
                               "startet oder bricht die Simulation ab, wenn die Schaltfläche den "
                               "Fokus hat"))},
-        {KeyName(kStopKey), Tr(QT_TRANSLATE_NOOP("HelpWindow", "bricht die laufende Simulation ab"))},
+        {KeyName(kStopKey),
+         Tr(QT_TRANSLATE_NOOP("HelpWindow", "bricht die laufende Simulation ab"))},
         {up + QStringLiteral(" / ") + down,
          Tr(QT_TRANSLATE_NOOP("HelpWindow",
                               "stellt das Zahlenfeld mit dem Fokus um 1 höher oder tiefer; in "
@@ -72,8 +90,8 @@ QString KeysPart() {
              KeyName(QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
          Tr(QT_TRANSLATE_NOOP("HelpWindow", "zum nächsten oder vorigen Bedienelement"))},
         {KeyName(QKeySequence(Qt::Key_Menu)),
-         Tr(QT_TRANSLATE_NOOP("HelpWindow",
-                              "öffnet das Menü des Bildes, wie die rechte Maustaste auf dem Bild"))},
+         Tr(QT_TRANSLATE_NOOP(
+             "HelpWindow", "öffnet das Menü des Bildes, wie die rechte Maustaste auf dem Bild"))},
         {KeyName(kHelpKey), Tr(QT_TRANSLATE_NOOP("HelpWindow", "zeigt diese Hilfe"))},
         {KeyName(kQuitKey), Tr(QT_TRANSLATE_NOOP("HelpWindow", "beendet das Programm"))},
     };
@@ -85,7 +103,8 @@ QString MenuPart(const QList<QAction*>& menuEntries) {
     for (const QAction* action : menuEntries) {
         rows.append({action->text(), KeyName(action->shortcut())});
     }
-    return Heading(Tr(QT_TRANSLATE_NOOP("HelpWindow", "Das Menü (rechte Maustaste auf dem Bild)"))) +
+    return Heading(
+               Tr(QT_TRANSLATE_NOOP("HelpWindow", "Das Menü (rechte Maustaste auf dem Bild)"))) +
            Table(rows);
 }
 
@@ -117,11 +136,12 @@ QString HelpHtml(const QList<QAction*>& menuEntries) {
         "letzten Zeigerspitze hinüber zum Graphen. „Simulation“ dreht den Winkel Grad um Grad "
         "weiter, „Abbruch“ hält ihn an."));
     return Heading(Tr(QT_TRANSLATE_NOOP("HelpWindow", "Das Bild"))) +
-           QStringLiteral("<p>%1</p>").arg(picture.toHtmlEscaped()) + SeriesPart() + KeysPart() +
-           MenuPart(menuEntries) + OptionsPart() +
+           QStringLiteral("<p>%1</p>").arg(picture.toHtmlEscaped()) + SeriesPart() + FieldsPart() +
+           KeysPart() + MenuPart(menuEntries) + OptionsPart() +
            Heading(Tr(QT_TRANSLATE_NOOP("HelpWindow", "Version"))) +
            QStringLiteral("<p>wavemix %1<br>%2</p>")
-               .arg(QStringLiteral(WAVEMIX_VERSION), QStringLiteral(WAVEMIX_COPYRIGHT).toHtmlEscaped());
+               .arg(QStringLiteral(WAVEMIX_VERSION),
+                    QStringLiteral(WAVEMIX_COPYRIGHT).toHtmlEscaped());
 }
 
 }  // namespace
@@ -130,7 +150,8 @@ QDialog* MakeHelpWindow(QWidget* window, const QList<QAction*>& menuEntries) {
     auto* help = new QDialog(window);
     help->setObjectName(QStringLiteral("help"));
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setWindowTitle(Tr(QT_TRANSLATE_NOOP("HelpWindow", "Hilfe – Addition von Sinusfunktionen")));
+    help->setWindowTitle(
+        Tr(QT_TRANSLATE_NOOP("HelpWindow", "Hilfe – Addition von Sinusfunktionen")));
     auto* text = new QTextBrowser(help);
     text->setHtml(HelpHtml(menuEntries));
     // Closes with Escape, as every dialog does, and with its button.

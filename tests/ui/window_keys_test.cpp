@@ -62,8 +62,9 @@ TEST_F(WindowKeysTest, F1OpensAHelpThatNamesEverySeriesWithItsNumber) {
                 .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         EXPECT_TRUE(shown.contains(line)) << line.toStdString();
     }
-    for (const char* part : {"--zoom", "--simulate", "Bild speichern …", "Ton abspielen", "F1",
-                             "Esc", WAVEMIX_VERSION}) {
+    for (const char* part :
+         {"--zoom", "--simulate", "Bild speichern …", "Ton abspielen", "F1", "Esc",
+          "Die Zahlenfelder", "nach 400 ms ein Schritt alle 100 ms", WAVEMIX_VERSION}) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part << " missing from the help";
     }
     // A second F1 raises the same window.
