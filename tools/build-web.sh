@@ -16,6 +16,11 @@ fi
 # Debian's emscripten runs its tools with the system's node, which finds
 # their modules only here.
 export NODE_PATH=/usr/share/nodejs
+# emscripten hands each compile to ccache where it is installed, keyed as the
+# native builds' are on paths relative to the source tree.
+if command -v ccache >/dev/null; then
+  export EM_COMPILER_WRAPPER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+fi
 
 [ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$native" -j"$(nproc)" --target render_baked wavemix-icon
