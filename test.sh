@@ -21,7 +21,7 @@ stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=("${all_stages[@]}")
 for stage in "${stages[@]}"; do
   [[ " ${all_stages[*]} " == *" $stage "* ]] || {
-    echo "usage: $0 [${all_stages[*]// /|}]..." >&2
+    (IFS='|'; echo "usage: $0 [${all_stages[*]}]..." >&2)
     exit 2
   }
 done
@@ -98,16 +98,17 @@ stage_web() {
   node web/tests/bench.js
 }
 
-# Counts the tests that a stage's output reports: ctest's summary, GoogleTest's
-# under node, and node's test runner.
+# Counts the tests that a stage's output reports: ctest's summary where it
+# ran (the output of a failed test that it shows would count twice), else
+# GoogleTest's under node and node's test runner.
 count_tests() {
   awk '
-    /tests passed, [0-9]+ tests? failed out of/ { failed += $4; passed += $NF - $4 }
+    /tests passed, [0-9]+ tests? failed out of/ { ctest = 1; cfailed += $4; cpassed += $NF - $4 }
     /^\[  PASSED  \] [0-9]+ tests?/ { passed += $4 }
     /^\[  FAILED  \] [0-9]+ tests?, listed below/ { failed += $4 }
     /^# pass [0-9]+$/ { passed += $3 }
     /^# fail [0-9]+$/ { failed += $3 }
-    END { printf "%d %d\n", passed, failed }' "$1"
+    END { if (ctest) printf "%d %d\n", cpassed, cfailed; else printf "%d %d\n", passed, failed }' "$1"
 }
 
 logs=$(mktemp -d)
