@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "freetype_glyph_source.h"
@@ -94,10 +95,16 @@ void DrawPie(cairo_t* cr, const op::Pie& pie, const DrawingState& state) {
     // Doubled directions from the centre, exact in integers.
     const long long doubledX = static_cast<long long>(b.left) + b.right;
     const long long doubledY = static_cast<long long>(b.top) + b.bottom;
-    const long long sx = 2LL * pie.start.x + 1 - doubledX;
-    const long long sy = 2LL * pie.start.y + 1 - doubledY;
-    const long long ex = 2LL * pie.end.x + 1 - doubledX;
-    const long long ey = 2LL * pie.end.y + 1 - doubledY;
+    // A ray through the centre itself has no direction; as the raster does,
+    // it is taken as +x, where `angle` puts it too.
+    const auto direction = [&](Point p) -> std::pair<long long, long long> {
+        const long long dx = 2LL * p.x + 1 - doubledX;
+        const long long dy = 2LL * p.y + 1 - doubledY;
+        if (dx == 0 && dy == 0) return {1, 0};
+        return {dx, dy};
+    };
+    const auto [sx, sy] = direction(pie.start);
+    const auto [ex, ey] = direction(pie.end);
     const bool sameRay = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
     const double start = angle(pie.start);
     const double end = sameRay ? start - 2 * std::numbers::pi : angle(pie.end);
@@ -205,9 +212,9 @@ CairoDevice::CairoDevice(cairo_t* cr, int width, int height, CairoFonts& fonts)
 }
 
 void CairoDevice::Apply(const Operation& operation, const DrawingState& state) {
-    // Setters, moves and pixel copies draw nothing and leave a polyline open.
-    const auto ignore = [](const auto&) {};
+    // Setters and moves draw nothing and leave a polyline open.
     std::visit(Overloaded{
+                   StateOnly{},
                    [&](const op::LineTo& o) { AddLine(o, state.pen); },
                    [&](const op::Ellipse& o) {
                        FinishPolyline();
@@ -225,7 +232,9 @@ void CairoDevice::Apply(const Operation& operation, const DrawingState& state) {
                        FinishPolyline();
                        DrawText(cr_, o, state, fonts_);
                    },
-                   ignore,
+                   // A picture's pixels have no vectors to give; none of the
+                   // vector outputs draws one.
+                   [](const op::Draw&) {},
                },
                operation);
 }
@@ -263,7 +272,7 @@ void CairoDevice::FinishPolyline() {
     polyline_.open = false;
 }
 
-void CairoDevice::Finish() {
+CairoDevice::~CairoDevice() {
     FinishPolyline();
     cairo_restore(cr_);
 }
@@ -273,7 +282,6 @@ void PaintVectorPicture(cairo_t* cr, int width, int height, const PlotSettings& 
     CairoDevice device(cr, width, height, fonts);
     Painter painter(device, FreeTypeGlyphs());
     PaintScene(painter, settings);
-    device.Finish();
 }
 
 }  // namespace wavemix

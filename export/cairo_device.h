@@ -33,18 +33,18 @@ class CairoFonts {
 // Draws in cr's user space, one unit per pixel, with the picture's top-left at
 // the origin and clipped to width x height, on a white ground. Lines are
 // 1-unit strokes through pixel centres; text is cairo text of the glyph
-// source's face at the raster's glyph positions. Finish() ends the drawing
-// and gives cr back as it was.
+// source's face at the raster's glyph positions. The device's end ends the
+// drawing and gives cr back as it was.
 class CairoDevice final : public Device {
   public:
     CairoDevice(cairo_t* cr, int width, int height, CairoFonts& fonts);
+    ~CairoDevice();
     CairoDevice(const CairoDevice&) = delete;
     CairoDevice& operator=(const CairoDevice&) = delete;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Apply(const Operation& operation, const DrawingState& state) override;
-    void Finish();
 
   private:
     // Consecutive lines of one colour, each from where the last one ended, as

@@ -122,7 +122,6 @@ bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink
             Painter painter(device, FreeTypeGlyphs());
             PaintSheetPage(painter, type, request.angle,
                            PageText(request.titles, type, request.angle));
-            device.Finish();
         }
     };
     return WriteDocument(format, kPageWidth, kPageHeight, CAIRO_SVG_UNIT_PT, draw, sink, error);

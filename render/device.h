@@ -20,6 +20,20 @@ struct DrawingState {
     int emPixels = 0;
 };
 
+// The operations that only change what later ones are drawn with: a device
+// sees their effect in the state it is handed and draws nothing for them.
+// Devices visit the operations with these and a handler for every other kind,
+// with no catch-all, so that a new kind does not compile until each device
+// has decided what to do with it.
+struct StateOnly {
+    void operator()(const op::SetPenColor&) const {}
+    void operator()(const op::SetBrushColor&) const {}
+    void operator()(const op::SetBrushStyle&) const {}
+    void operator()(const op::SetFontName&) const {}
+    void operator()(const op::SetFontSize&) const {}
+    void operator()(const op::MoveTo&) const {}
+};
+
 class Device {
   public:
     virtual int Width() const = 0;

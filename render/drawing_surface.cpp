@@ -27,9 +27,9 @@ Color DrawingSurface::ColorAt(int x, int y) const {
 }
 
 void DrawingSurface::Apply(const Operation& operation, const DrawingState& state) {
-    const auto ignore = [](const auto&) {};
     std::visit(
         Overloaded{
+            StateOnly{},
             [&](const op::LineTo& o) { RasterLine(Target(), o.from, o.to, ToPixel(state.pen)); },
             [&](const op::Ellipse& o) {
                 const Box b = BoxOf(o.corner1, o.corner2);
@@ -47,8 +47,7 @@ void DrawingSurface::Apply(const Operation& operation, const DrawingState& state
             [&](const op::TextOut& o) {
                 DrawTextLayout(Target(), o.cell, o.layout, ToPixel(clWindowText), BrushFill(state));
             },
-            [&](const op::Draw& o) { Draw(o.at.x, o.at.y, o.source); },
-            ignore,
+            [&](const op::Draw& o) { Draw(o.at.x, o.at.y, o.Source()); },
         },
         operation);
 }

@@ -78,11 +78,16 @@ struct TextOut {
     std::string text;
     TextLayout layout;
 };
-// Every pixel of `source` with its top-left at `at`; source is only valid
-// during the call.
+// Every pixel of a picture with its top-left at `at`. The operation holds a
+// copy of the pixels, so that a recording can replay it after the picture
+// is gone.
 struct Draw {
     Point at;
-    ConstPixelView source;
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;  // row-major
+
+    ConstPixelView Source() const { return {pixels.data(), width, height}; }
 };
 
 }  // namespace op

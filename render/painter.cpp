@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <utility>
 
 #include "basics.h"
@@ -76,7 +77,9 @@ TextExtent Painter::MeasureText(std::string_view text) const {
 }
 
 void Painter::Draw(int x, int y, ConstPixelView source) {
-    Apply(op::Draw{{x, y}, source});
+    const std::size_t count = static_cast<std::size_t>(std::max(source.width, 0)) *
+                              static_cast<std::size_t>(std::max(source.height, 0));
+    Apply(op::Draw{{x, y}, source.width, source.height, {source.pixels, source.pixels + count}});
 }
 
 }  // namespace wavemix

@@ -27,8 +27,7 @@ class Recording : public Device {
     // In call order. A text's glyphs belong to the painter's glyph source.
     const std::vector<RecordedOperation>& Operations() const { return operations_; }
 
-    // Each operation again, in order, onto another device. A Draw's source is
-    // not kept: replaying one needs that source still alive.
+    // Each operation again, in order, onto another device.
     void Replay(Device& device) const;
 
   private:

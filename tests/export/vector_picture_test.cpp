@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <thread>
 #include <vector>
@@ -24,8 +25,9 @@
 namespace wavemix {
 namespace {
 
-// The picture drawn by cairo on a white image, aliased.
-test::ColorImage RasteriseWithCairo(int width, int height, const PlotSettings& settings) {
+// What `paint` draws with cairo on a white image, aliased.
+test::ColorImage RasteriseWithCairo(int width, int height,
+                                    const std::function<void(cairo_t*, CairoFonts&)>& paint) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -35,7 +37,7 @@ test::ColorImage RasteriseWithCairo(int width, int height, const PlotSettings& s
     cairo_font_options_destroy(options);
     {
         CairoFonts fonts;
-        PaintVectorPicture(cr, width, height, settings, fonts);
+        paint(cr, fonts);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
@@ -48,6 +50,12 @@ test::ColorImage RasteriseWithCairo(int width, int height, const PlotSettings& s
     }
     cairo_surface_destroy(surface);
     return image;
+}
+
+test::ColorImage RasteriseWithCairo(int width, int height, const PlotSettings& settings) {
+    return RasteriseWithCairo(width, height, [&](cairo_t* cr, CairoFonts& fonts) {
+        PaintVectorPicture(cr, width, height, settings, fonts);
+    });
 }
 
 struct AgreementCase {
@@ -79,6 +87,43 @@ TEST(VectorPictureTest, AtOneToOneTheVectorsCoverTheRaster) {
                     agreement.matched, agreement.linePixels, 100 * agreement.MatchedShare(),
                     agreement.strays);
         EXPECT_GT(agreement.linePixels, 1000);
+        EXPECT_GE(agreement.MatchedShare(), 0.99);
+        EXPECT_EQ(agreement.strays, 0);
+    }
+}
+
+// A ray through the centre pixel has no direction: both devices take it as
+// +x, so the sector of such a pie is the same on both, not the whole ellipse.
+TEST(VectorPictureTest, PieWithARayFromTheCentreIsTheSameSectorOnBothDevices) {
+    // The box 10..51 has its centre pixel at (30, 30).
+    const struct {
+        const char* name;
+        Point start;
+        Point end;
+    } cases[] = {
+        {"start at the centre", {30, 30}, {30, 10}},
+        {"end at the centre", {30, 50}, {30, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paint = [&](Painter& painter) {
+            painter.SetBrushColor(clYellow);
+            painter.Pie(10, 10, 51, 51, c.start.x, c.start.y, c.end.x, c.end.y);
+        };
+        DrawingSurface raster(60, 60);
+        {
+            Painter painter(raster, FreeTypeGlyphs());
+            paint(painter);
+        }
+        const test::ColorImage vectors =
+            RasteriseWithCairo(60, 60, [&](cairo_t* cr, CairoFonts& fonts) {
+                CairoDevice device(cr, 60, 60, fonts);
+                Painter painter(device, FreeTypeGlyphs());
+                paint(painter);
+            });
+        const test::InkAgreement agreement =
+            test::CompareInk(test::FromSurface(raster), vectors, true);
+        EXPECT_GT(agreement.linePixels, 50);
         EXPECT_GE(agreement.MatchedShare(), 0.99);
         EXPECT_EQ(agreement.strays, 0);
     }

@@ -193,6 +193,24 @@ TEST(DrawingSurfaceTest, DrawCopiesWithOffsetAndClips) {
     }
 }
 
+// A recording keeps what a Draw copies, so that it replays the same pixels
+// after the picture it was drawn from is gone.
+TEST(DrawingSurfaceTest, RecordedDrawReplaysAfterItsPictureIsGone) {
+    test::TestRecording recording(4, 3);
+    {
+        TestSurface picture(2, 2);
+        Paint(picture, 0, 2, clRed);
+        recording.Draw(1, 1, picture.View());
+    }
+    DrawingSurface target(4, 3);
+    recording.Replay(target);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool covered = x >= 1 && x < 3 && y >= 1;
+            EXPECT_EQ(target.ColorAt(x, y), covered ? clRed : clWhite) << x << ", " << y;
+        }
+}
+
 // Reason: a plot area can be zero wide or high; nothing may be read or
 // written, and copying such a surface changes nothing.
 TEST(DrawingSurfaceTest, SurfaceWithoutPixelsDrawsNothing) {
