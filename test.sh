@@ -7,6 +7,8 @@
 #   soft      the suites whose results rest on the numbers, with the software
 #             extended type, which must give the same numbers, pixels, traces
 #             and frames as the x87;
+#   thread    the suites that paint and write from several threads at once,
+#             under ThreadSanitizer;
 #   arm64     the cross build's suites and package under qemu, and its tool
 #             against both x86 builds' tools;
 #   web       the page: the core as WebAssembly, its suites under node, and the
@@ -16,7 +18,7 @@
 # stage's time and tests.
 set -euo pipefail
 cd "$(dirname "$0")"
-all_stages=(plain sanitize soft arm64 web)
+all_stages=(plain sanitize soft thread arm64 web)
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=("${all_stages[@]}")
 for stage in "${stages[@]}"; do
@@ -55,6 +57,19 @@ stage_soft() {
   configure_soft
   cmake --build build-soft -j"$jobs"
   ctest --test-dir build-soft --output-on-failure -j"$jobs"
+}
+
+# The pictures and worksheets painted on several threads at once share the
+# faces and the glyph cache; the window's threads rest on Qt, which is not
+# built for ThreadSanitizer, so they stay with the other stages.
+stage_thread() {
+  cmake -S . -B build-thread -DCMAKE_BUILD_TYPE=Debug -DWAVEMIX_THREAD_SANITIZE=ON \
+    -DWAVEMIX_WINDOW=OFF -DWAVEMIX_BENCHMARKS=OFF
+  cmake --build build-thread -j"$jobs" --target scene_tests concurrent_paint_tests sheet_page_tests export_tests
+  local suite
+  for suite in scene export; do
+    ctest --test-dir build-thread/tests/$suite --output-on-failure -j"$jobs"
+  done
 }
 
 # Under the emulator the tests that paint from many threads take minutes and
