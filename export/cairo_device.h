@@ -1,5 +1,5 @@
 // The vector device: the painter's operations drawn by cairo, for SVG and PDF
-// files and the worksheet.
+// files, the worksheet, and the window's picture at a zoom between whole steps.
 #pragma once
 
 #include <cairo.h>

@@ -1,7 +1,8 @@
 // Every format the programs write, in one table: its name, which is also its
 // file name extension, what it holds, and how each product is written in it.
 // The command-line tool's options and help and the window's menu and save
-// dialogs all read this table; a new format is a row and its writer.
+// dialogs all read this table; a new format is a row, its writer, and its
+// name in the window's save dialogs.
 #pragma once
 
 #include <span>

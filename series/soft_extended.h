@@ -1,14 +1,17 @@
 // The x87's 80-bit extended format in software: a sign, a 15-bit exponent
 // and a 64-bit significand with an explicit integer bit, and the x87's
 // results at 64-bit precision with round to nearest even. Every operation
-// forms its result exactly in wide integers and hands it to RoundPack, the one
-// place where a result is rounded. Operations on normal numbers with a normal
-// result, nearly all of a picture's, take an inline fast path with the same
-// rounding.
+// forms its result exactly in wide integers and rounds it once: in RoundPack,
+// or, for normal operands with a normal result (nearly all of a picture's), on
+// an inline fast path in RoundNormal, which RoundPack tries first. The tie
+// rule is RoundsUp's; RoundToNearestEven applies it, as the carry of one
+// addition where that costs less. The conversion to double and
+// UnpackedExtended round by these two as well.
 //
 // Specials behave as on the x87: signed zeros, subnormals, infinities, NaNs
 // (an invalid operation gives the x87's default NaN, negative and quiet; a NaN
-// operand comes back quiet, of two the one with the larger significand).
+// operand comes back quiet, of two a quiet one before a signalling one, and
+// else the one with the larger significand).
 // Encodings that the x87 never produces (unnormals, pseudo-NaNs) are not
 // given a meaning.
 #pragma once
@@ -90,10 +93,11 @@ class SoftExtended {
         return {Negative(), 1 - shift, significand_ << shift};
     }
 
-    // The one rounding: the value significand.extra * 2^(exponent - kBias - 63),
-    // with significand's integer bit set (or both zero), rounded to nearest
-    // even into the format. `extra` holds the bits below the significand; a
-    // caller that dropped nonzero bits below it sets its lowest bit.
+    // Any result, subnormal and overflowing ones included: the value
+    // significand.extra * 2^(exponent - kBias - 63), with significand's integer
+    // bit set (or both zero), rounded to nearest even into the format. `extra`
+    // holds the bits below the significand; a caller that dropped nonzero bits
+    // below it sets its lowest bit.
     static constexpr SoftExtended RoundPack(bool negative, int exponent, std::uint64_t significand,
                                             std::uint64_t extra);
 
@@ -134,7 +138,8 @@ constexpr std::uint64_t Low(U128 v) {
     const std::uint64_t cross1 = (a >> 32) * (b & kLow32);
     const std::uint64_t cross2 = (a & kLow32) * (b >> 32);
     const std::uint64_t middle = (low >> 32) + (cross1 & kLow32) + (cross2 & kLow32);
-    const std::uint64_t high = (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    const std::uint64_t high =
+        (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
     return (static_cast<U128>(high) << 64) | ((middle << 32) | (low & kLow32));
 #else
     return static_cast<U128>(a) * b;
@@ -157,7 +162,7 @@ struct RoundedSignificand {
 // addition, which spares a compare; WebAssembly has none, and there the
 // compare costs less than the wide addition. A zero significand stays zero.
 [[gnu::always_inline]] constexpr RoundedSignificand RoundToNearestEven(std::uint64_t significand,
-                                                                     std::uint64_t extra) {
+                                                                       std::uint64_t extra) {
 #ifdef __wasm__
     const std::uint64_t rounded = significand + RoundsUp(significand, extra);
     return {rounded, rounded < significand};

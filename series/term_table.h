@@ -28,8 +28,9 @@ class OneBasedArray {
 
 inline constexpr int kTermTableSize = 20;
 
-// Entries are deliberately left uninitialised: every entry that is read has
-// been written earlier in the same picture, and memcheck flags any that is not.
+// Entries are left uninitialised: FillTermTable writes entries 2..n and
+// PartialSum reads only those. The sanitizers would not see a read of an
+// unwritten entry; the term table's tests check which entries a fill writes.
 // Term 1, the fundamental (amplitude 1, frequency 1), is implied and never
 // stored in Amplitude or Frequency.
 struct TermTable {

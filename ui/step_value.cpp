@@ -17,8 +17,9 @@ bool StepValue::Step(int delta) {
 
 bool StepValue::Set(double value) {
     // Rounding first and clamping the integer gives the same number as
-    // clamping first, since the bounds are whole numbers; it also keeps a NaN,
-    // whose rounding is unspecified, inside the range.
+    // clamping first, since the bounds are whole numbers. RoundHalfEven takes
+    // a value beyond int to its end and a NaN to 0, which the clamp then
+    // brings into the range.
     return Store(RoundHalfEven(value));
 }
 
