@@ -55,10 +55,6 @@ class SoftExtended {
     friend constexpr SoftExtended operator-(SoftExtended a) {
         return FromBits(a.signExponent_ ^ 0x8000, a.significand_);
     }
-    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-    SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
     friend constexpr bool operator==(SoftExtended a, SoftExtended b);
     friend constexpr bool operator<(SoftExtended a, SoftExtended b);
