@@ -38,7 +38,7 @@ configure_plain() { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUIL
 # and stay out.
 configure_soft() {
   cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAVEMIX_SOFTWARE_EXTENDED=ON \
-    -DWAVEMIX_WINDOW=OFF -DWAVEMIX_BENCHMARKS=OFF
+    -DWAVEMIX_WINDOW=OFF -DWAVEMIX_BENCHMARKS=OFF -DWAVEMIX_ASSERTS=ON
 }
 
 stage_plain() {
@@ -81,7 +81,7 @@ stage_arm64() {
   cmake --build build -j"$jobs" --target wavemix-icon tools_tests wavemix-render
   configure_soft
   cmake --build build-soft -j"$jobs" --target wavemix-render
-  cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAVEMIX_ASSERTS=ON \
     -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
     -DWAVEMIX_HOST_ICON_TOOL="$PWD/build/ui/wavemix-icon" \
     -DWAVEMIX_HOST_TOOL_TESTS="$PWD/build/tests/tools/tools_tests"
