@@ -1,8 +1,9 @@
 // Puts the page together as one file: the template with its style, its
 // script, the WebAssembly module (which carries its code inside), the texts
 // and the icon. The English texts come from the desktop's translation file,
-// so that the page says what the window says. The benchmark page beside it
-// takes the same module.
+// so that the page says what the window says; the version from the project's
+// CMakeLists.txt and the licence from its LICENSE. The benchmark page beside
+// it takes the same module.
 //   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR
 'use strict';
 const fs = require('fs');
@@ -15,9 +16,9 @@ if (!outDir) {
 }
 const read = (file) => fs.readFileSync(file, 'utf8');
 
-// The contexts whose texts the page shows: the window, its picture menu and
-// the start options' messages.
-const kContexts = new Set(['Tphyf2', 'wavemix::PlotExport', 'StartOptions']);
+// The contexts whose texts the page shows: the window, its picture menu, the
+// start options' messages and the help.
+const kContexts = new Set(['Tphyf2', 'wavemix::PlotExport', 'StartOptions', 'HelpWindow']);
 
 function Unescape(text) {
   return text.replace(/&(lt|gt|quot|apos|amp);/g,
@@ -40,8 +41,30 @@ function EnglishTexts(ts) {
   return english;
 }
 
+const root = path.resolve(__dirname, '..');
+const version = /project\(wavemix\s+VERSION\s+([0-9.]+)/.exec(read(path.join(root, 'CMakeLists.txt')))[1];
+const licence = read(path.join(root, 'LICENSE'));
+// The line the desktop's build takes from the licence too.
+const copyright = /Copyright \(c\) [^\n]+/.exec(licence)[0];
+if (licence.includes('--')) throw new Error('LICENSE cannot go into an HTML comment');
+const EscapeHtml = (text) => text.replace(/[&<>"]/g,
+    (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'})[c]);
+
 const pageTexts = JSON.parse(read(path.join(pageDir, 'page_texts.json')));
 const texts = {en: {...EnglishTexts(read(tsFile)), ...pageTexts.en}};
+
+// The script's own German texts, T('...') with string literals, must each have
+// their English: many repeat the window's, and a window text reworded would
+// otherwise leave the page German under English without a word.
+function CheckPageTexts(script) {
+  const call = /\bT\(((?:\s*'(?:[^'\\]|\\.)*'\s*\+?)+)\)/g;
+  for (const [, literals] of script.matchAll(call)) {
+    const german = [...literals.matchAll(/'((?:[^'\\]|\\.)*)'/g)]
+        .map(([, text]) => text.replace(/\\(.)/g, '$1')).join('');
+    if (!(german in texts.en)) throw new Error(`page.js: no English text for '${german}'`);
+  }
+}
+CheckPageTexts(read(path.join(pageDir, 'page.js')));
 // Inside a script element only "</script" could end it early.
 const InScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 const parts = {
@@ -50,6 +73,10 @@ const parts = {
   '@MODULE@': InScript(read(moduleFile)),
   '@TEXTS@': InScript(JSON.stringify(texts)),
   '@SCRIPT@': InScript(read(path.join(pageDir, 'page.js'))),
+  '@VERSION@': version,
+  '@COPYRIGHT@': EscapeHtml(copyright),
+  '@LICENCE@': EscapeHtml(licence.trimEnd()),
+  '@LICENCECOMMENT@': `wavemix ${version}\n\n${licence.trimEnd()}`,
 };
 for (const name of ['wavemix.html', 'bench.html']) {
   const page = read(path.join(pageDir, name)).replace(/@[A-Z]+@/g, (part) => {

@@ -16,6 +16,8 @@
 #include "plot_settings.h"
 #include "scene.h"
 #include "series_catalog.h"
+#include "setting_options.h"
+#include "window_zoom.h"
 
 namespace wavemix {
 namespace {
@@ -64,8 +66,9 @@ std::vector<AddressPair>& PendingPairs() {
 extern "C" {
 
 // The plot's size, the settings' ranges and start values, the series'
-// captions, the animation's tick and the stepping button's repeat: one JSON
-// object, so that the page states none of them itself.
+// captions, the animation's tick, the stepping button's repeat, the settings'
+// options as the window and the tool take them and the page's languages: one
+// JSON object, so that the page states none of them itself.
 EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
     using namespace wavemix;
     static std::string json;
@@ -86,16 +89,38 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
         json += ',';
     }
     json.back() = ']';
+    json += ",\"options\":[";
+    for (const SettingOption& option : SettingOptions()) {
+        json += "{\"name\":";
+        AppendJsonString(json, option.name.substr(2));
+        if (!option.valueName.empty()) {
+            json += ',';
+            AppendRange(json, "range", option.range);
+            json.pop_back();
+        }
+        json += "},";
+    }
+    json.back() = ']';
+    json += ",\"languages\":[";
+    for (const std::string_view language : kPageLanguages) {
+        AppendJsonString(json, language);
+        json += ',';
+    }
+    json.back() = ']';
     json += '}';
     return json.c_str();
 }
 
-// The address's pairs, one call each, then wavemix_read_address.
-EMSCRIPTEN_KEEPALIVE void wavemix_add_address_pair(const char* name, const char* value) {
-    wavemix::PendingPairs().emplace_back(name, value);
+// The address's pairs, one call each, then wavemix_read_address. Each text
+// comes with its size in bytes, so that a NUL inside is read, not an end.
+EMSCRIPTEN_KEEPALIVE void wavemix_add_address_pair(const char* name, int nameSize,
+                                                   const char* value, int valueSize) {
+    wavemix::PendingPairs().emplace_back(std::string(name, static_cast<std::size_t>(nameSize)),
+                                         std::string(value, static_cast<std::size_t>(valueSize)));
 }
 
-// The start settings as JSON, or the reason they were refused.
+// The start settings as JSON, or the reason they were refused; the zoom as
+// the window's option writes it.
 EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
     using namespace wavemix;
     static std::string json;
@@ -104,20 +129,30 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
     PendingPairs().clear();
     const PlotSettings& s = start.settings;
     json = "{\"angle\":" + std::to_string(static_cast<int>(s.angle)) +
-           ",\"terms\":" + std::to_string(s.termCount) + ",\"radius\":" +
-           std::to_string(s.radius) + ",\"type\":" + std::to_string(s.functionType) +
+           ",\"terms\":" + std::to_string(s.termCount) + ",\"radius\":" + std::to_string(s.radius) +
+           ",\"type\":" + std::to_string(s.functionType) +
            ",\"curve\":" + (s.showCurve ? "true" : "false") +
-           ",\"simulate\":" + (start.simulate ? "true" : "false");
+           ",\"simulate\":" + (start.simulate ? "true" : "false") + ",\"zoom\":";
+    AppendJsonString(json, start.zoom.fit ? "auto" : ZoomText(start.zoom.quarters));
+    json += ",\"lang\":";
+    AppendJsonString(json, start.language);
     if (error.kind != AddressError::Kind::kNone) {
-        static constexpr const char* kKinds[] = {"", "badValue", "repeated", "unknownName"};
+        static constexpr const char* kKinds[] = {
+            "", "badValue", "badZoom", "badChoice", "repeated", "unknownName", "notAnOption"};
         json += ",\"error\":{\"kind\":\"";
         json += kKinds[static_cast<int>(error.kind)];
         json += "\",\"name\":";
-        AppendJsonString(json, error.name);
+        AppendJsonString(json, NoticeText(error.name));
         json += ",\"value\":";
-        AppendJsonString(json, error.value);
+        AppendJsonString(json, NoticeText(error.value));
         json += ",\"minimum\":" + std::to_string(error.range.minimum) +
-                ",\"maximum\":" + std::to_string(error.range.maximum) + "}";
+                ",\"maximum\":" + std::to_string(error.range.maximum) + ",\"choices\":[";
+        for (const std::string_view choice : error.choices) {
+            AppendJsonString(json, choice);
+            json += ',';
+        }
+        if (!error.choices.empty()) json.pop_back();
+        json += "]}";
     }
     json += '}';
     return json.c_str();

@@ -3,19 +3,39 @@
 // the picture that the WebAssembly core computes, and the animation takes its
 // angle from the time that has passed.
 (async () => {
-  const address = new URLSearchParams(location.search);
-  const asked = address.get('lang');
-  const language = asked === 'de' || asked === 'en' ? asked
-      : /^en\b/i.test(navigator.language || '') ? 'en' : 'de';
-  const T = (german) => (language === 'en' && wavemixTexts.en[german]) || german;
-  const Fill = (text, ...args) => text.replace(/%(\d)/g, (_, i) => args[i - 1]);
-  document.documentElement.lang = language;
-
   const $ = (id) => document.getElementById(id);
-  const notice = (text) => { $('notice').textContent = text; };
+  // The notice of a refused address stays until the user changes a setting.
+  let refusalShown = false;
+  const notice = (text) => {
+    $('notice').textContent = text;
+    refusalShown = false;
+  };
+  const SettingChanged = () => { if (refusalShown) notice(''); };
 
   const core = await WavemixModule();
   const facts = JSON.parse(core.UTF8ToString(core._wavemix_facts()));
+
+  // The start settings and the language from the address, or the start state
+  // and why. Each text goes over as its bytes and their number, so that a NUL
+  // in it arrives too.
+  const encoder = new TextEncoder();
+  const InCore = (text) => {
+    const bytes = encoder.encode(text);
+    const at = core._malloc(bytes.length + 1);
+    core.HEAPU8.set(bytes, at);
+    return [at, bytes.length];
+  };
+  for (const [name, value] of new URLSearchParams(location.search)) {
+    const texts = [InCore(name), InCore(value)];
+    core._wavemix_add_address_pair(...texts[0], ...texts[1]);
+    for (const [at] of texts) core._free(at);
+  }
+  const start = JSON.parse(core.UTF8ToString(core._wavemix_read_address()));
+
+  const language = start.lang || (/^en\b/i.test(navigator.language || '') ? 'en' : 'de');
+  const T = (german) => (language === 'en' && wavemixTexts.en[german]) || german;
+  const Fill = (text, ...args) => text.replace(/%(\d)/g, (_, i) => args[i - 1]);
+  document.documentElement.lang = language;
   // One degree per tick, and the stepping button's repeat, as the desktop's.
   const {tickMs: kTickMs, firstRepeatMs: kFirstRepeatMs, repeatMs: kRepeatMs} = facts;
 
@@ -24,7 +44,7 @@
     $(id).textContent = T($(id).textContent);
   }
 
-  // The eleven series, in two columns, the first filled first.
+  // The series, in two columns, the first filled first.
   facts.captions.forEach((caption, index) => {
     const item = document.createElement('label');
     const radio = document.createElement('input');
@@ -39,18 +59,24 @@
   const fields = {angle: $('Rx2'), terms: $('Rx3'), radius: $('Rx4')};
   const Value = (field) => Number(field.value);
 
-  // The start settings from the address, or the start state and why.
-  for (const [name, value] of address) {
-    if (name !== 'lang') core.ccall('wavemix_add_address_pair', null, ['string', 'string'], [name, value]);
-  }
-  const start = JSON.parse(core.UTF8ToString(core._wavemix_read_address()));
   if (start.error) {
     const e = start.error;
-    notice(e.kind === 'badValue'
-        ? Fill(T('%1 erwartet eine ganze Zahl von %2 bis %3, nicht „%4“'), e.name, e.minimum, e.maximum, e.value)
-        : e.kind === 'repeated' ? Fill(T('%1 ist mehrfach angegeben'), e.name)
-        : Fill(T('unbekannte Option %1'), e.name));
+    const texts = {
+      badValue: () => Fill(T('%1 erwartet eine ganze Zahl von %2 bis %3, nicht „%4“'),
+                           e.name, e.minimum, e.maximum, e.value),
+      badZoom: () => Fill(T('%1 erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „%2“'),
+                          e.name, e.value),
+      badChoice: () => Fill(T('%1 erwartet eines von %2, nicht „%3“'), e.name, e.choices.join(', '), e.value),
+      repeated: () => Fill(T('%1 ist mehrfach angegeben'), e.name),
+      unknownName: () => Fill(T('unbekannte Option %1'), e.name),
+      notAnOption: () => Fill(T('unerwartetes Argument „%1“'), `=${e.value}`),
+    };
+    notice(texts[e.kind]());
+    refusalShown = true;
   }
+  // The zoom that the address asked for, as the window's option writes it, or
+  // "auto"; the page's layout takes it up.
+  const page = window.wavemixPage = {paints: 0, zoom: start.zoom};
 
   for (const [setting, field] of Object.entries(fields)) {
     field.setAttribute('aria-valuemin', facts[setting].minimum);
@@ -63,7 +89,6 @@
   const canvas = $('plot');
   const context = canvas.getContext('2d', {alpha: false});
   const image = context.createImageData(facts.width, facts.height);
-  const page = window.wavemixPage = {paints: 0};
 
   function ReadPlotSettings() {
     return {
@@ -81,6 +106,14 @@
     image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
     context.putImageData(image, 0, 0);
     ++page.paints;
+    if (!running) Describe(s);
+  }
+
+  // The picture in words for screen readers: named anew when the settings
+  // change, not on every step of the animation.
+  function Describe(s) {
+    canvas.setAttribute('aria-label', Fill(T('Typ %1: %2; %3 Terme, Radius %4, Winkel %5°'),
+                                           s.type, facts.captions[s.type], s.terms, s.radius, s.angle));
   }
 
   function Show(field, value) {
@@ -105,7 +138,7 @@
   function Tick(now) {
     if (!running) return;
     const ticks = Math.max(0, Math.floor((now - running.since) / kTickMs));
-    // 0, 1, …, 720, 0: 721 angles to a turn and a half.
+    // 0, 1, …, 720, then 0 again: 721 angles to two turns.
     const span = facts.angle.maximum + 1;
     SetValue(fields.angle, (running.from + ticks) % span);
     running.frame = requestAnimationFrame(Tick);
@@ -117,13 +150,19 @@
     } else if (!on && running) {
       cancelAnimationFrame(running.frame);
       running = null;
+      Describe(ReadPlotSettings());
     }
     $('D10').textContent = T(running ? 'Abbruch' : 'Simulation');
   }
-  $('D10').addEventListener('click', () => SetRunning(!running));
+  $('D10').addEventListener('click', () => {
+    SettingChanged();
+    SetRunning(!running);
+  });
 
   function StepBy(field, delta) {
-    if (SetValue(field, Value(field) + delta) && field === fields.angle && running) {
+    if (!SetValue(field, Value(field) + delta)) return;
+    SettingChanged();
+    if (field === fields.angle && running) {
       // The next tick goes on from the angle that the user set.
       running.since = performance.now();
       running.from = Value(field);
@@ -184,8 +223,12 @@
     }
   }
 
-  $('CB1').addEventListener('change', Paint);
-  for (const radio of typeRadios) radio.addEventListener('change', Paint);
+  const PaintChange = () => {
+    SettingChanged();
+    Paint();
+  };
+  $('CB1').addEventListener('change', PaintChange);
+  for (const radio of typeRadios) radio.addEventListener('change', PaintChange);
 
   // Each picture pixel on a whole number of device pixels, never smoothed:
   // 1:1 on a plain screen, 2 × 2 on a doubled one.
@@ -276,6 +319,97 @@
       notice(T('Der Link ist in der Zwischenablage.'));
     } catch {
       notice(Fill(T('Der Link zu diesen Einstellungen: %1'), link));
+    }
+  });
+
+  // The help: the window's texts for what the page has, the series' captions
+  // and the settings' ranges from the core, then the version and licence
+  // that the page's file carries.
+  function HelpPart(heading, ...content) {
+    const title = document.createElement('h3');
+    title.textContent = heading;
+    return [title, ...content];
+  }
+  function HelpParagraph(text) {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = text;
+    return paragraph;
+  }
+  function HelpTable(rows) {
+    const table = document.createElement('table');
+    for (const [left, right] of rows) {
+      const row = table.insertRow();
+      row.insertCell().append(Object.assign(document.createElement('b'), {textContent: left}));
+      row.insertCell().textContent = right;
+    }
+    return table;
+  }
+  const kOptionTexts = {
+    type: 'Funktionstyp, %1 bis %2 (ohne Angabe %3)',
+    terms: 'Termzahl, %1 bis %2 (ohne Angabe %3)',
+    radius: 'Radius in Pixeln, %1 bis %2 (ohne Angabe %3)',
+    angle: 'Winkel in Grad, %1 bis %2 (ohne Angabe %3)',
+    curve: 'die Kurve über den ganzen Bereich zeichnen',
+  };
+  $('help-text').append(
+    ...HelpPart(T('Das Bild'), HelpParagraph(T('Das Bild zeigt, wie sich Sinusfunktionen addieren. Links dreht ' +
+        'sich eine Kette von Zeigern: ein Kreis und ein Zeiger je Term, jeder um das Vielfache des Winkels ' +
+        'gedreht, das sein Term vorgibt, so lang wie dessen Amplitude und an der Spitze des vorigen angesetzt. ' +
+        'Rechts steht der Graph der Teilsumme von 0° bis 720°, gezeichnet bis zum eingestellten Winkel, ganz ' +
+        'mit „Kurve anzeigen“. Die rote Linie trägt die Höhe der letzten Zeigerspitze hinüber zum Graphen. ' +
+        '„Simulation“ dreht den Winkel Grad um Grad weiter, „Abbruch“ hält ihn an.'))),
+    ...HelpPart(T('Die Reihen'),
+                HelpTable(facts.captions.map((caption, type) => [Fill(T('Typ %1'), type), caption]))),
+    ...HelpPart(T('Die Zahlenfelder'), HelpParagraph(Fill(T('„Termzahl“, „Radius“ und „Winkel in °“ nehmen ' +
+        'nur ganze Zahlen, und nur schrittweise: Der kleine Knopf am rechten Ende eines Feldes ist schräg ' +
+        'geteilt. Ein Klick auf seine obere linke Hälfte zählt um 1 hinauf, einer auf die untere rechte Hälfte ' +
+        'um 1 hinab. Hält man ihn gedrückt, folgt nach %1 ms ein Schritt alle %2 ms, bis man loslässt. Hat ein ' +
+        'Feld den Fokus, tun die Pfeiltasten nach oben und unten dasselbe. Am Ende seines Bereichs bleibt ein ' +
+        'Feld stehen.'), kFirstRepeatMs, kRepeatMs))),
+    ...HelpPart(T('Tasten'), HelpTable([
+      [T('Leertaste'), T('startet oder bricht die Simulation ab, wenn die Schaltfläche den Fokus hat')],
+      ['Esc', T('bricht die laufende Simulation ab')],
+      ['↑ / ↓', T('stellt das Zahlenfeld mit dem Fokus um 1 höher oder tiefer; in „Funktionstyp“ wählen die ' +
+                  'Pfeiltasten die Reihe')],
+      [T('Tab / Umschalt+Tab'), T('zum nächsten oder vorigen Bedienelement')],
+      ['F1', T('zeigt diese Hilfe')],
+    ])),
+    ...HelpPart(T('Einstellungen in der Adresse'),
+                HelpParagraph(T('Die Adresse der Seite kann die Einstellungen mitbringen, mit denen sie ' +
+                                'startet, etwa ?type=4&terms=16&curve=1; „Link kopieren“ gibt die Adresse der ' +
+                                'eingestellten.')),
+                HelpTable([
+                  ...facts.options.map(({name, range}) => range
+                    ? [`${name}=N`, Fill(T(kOptionTexts[name]), range.minimum, range.maximum, range.start)]
+                    : [`${name}=1`, T(kOptionTexts[name])]),
+                  ['simulate=1', T('mit laufender Simulation starten')],
+                  ['zoom=N', T('Zoom der Seite, 1 bis 4 in Schritten von 0.25, oder auto (ohne Angabe auto)')],
+                  [`lang=${facts.languages.join('|')}`, T('Sprache der Seite (ohne Angabe die des Browsers)')],
+                ])));
+  for (const id of ['help-title', 'version-heading', 'licence-heading', 'help-close']) {
+    $(id).textContent = T($(id).textContent);
+  }
+  const helpButton = $('help-button');
+  helpButton.setAttribute('aria-label', T('Hilfe'));
+  helpButton.title = `${T('Hilfe')} (F1)`;
+  const help = $('help');
+  const OpenHelp = () => {
+    if (help.open) return;
+    help.showModal();
+    // The dialog focuses its button at the end; the help is read from the top.
+    help.scrollTop = 0;
+  };
+  helpButton.addEventListener('click', OpenHelp);
+  // F1 shows the help, as in the window; Escape closes it, and otherwise
+  // stops the animation.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      OpenHelp();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      if (help.open) help.close();
+      else SetRunning(false);
     }
   });
 

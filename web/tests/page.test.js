@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare} =
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile} =
     require('./browser');
 const {ReadPng} = require('./png');
 
@@ -17,6 +17,10 @@ async function AssertSamePicture(page, renderArgs) {
   assert.deepEqual(Compare(canvas, picture), {differing: 0, first: null,
                                               sizes: [picture.rgba.length, picture.rgba.length]});
 }
+
+const root = path.resolve(__dirname, '../..');
+const kVersion = /project\(wavemix VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8'))[1];
+const kLicence = fs.readFileSync(path.join(root, 'LICENSE'), 'utf8').trimEnd();
 
 const Text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 const Value = (page, id) => page.$eval(`#${id}`, (e) => Number(e.value));
@@ -39,6 +43,7 @@ describe(`the page in ${kind}`, () => {
       ['?type=9&terms=11&radius=55&angle=720', ['--type', '9', '--terms', '11', '--radius', '55', '--angle', '720']],
       ['?type=10&radius=40&angle=359&curve=0', ['--type', '10', '--radius', '40', '--angle', '359']],
       ['?type=0&terms=2&radius=100&angle=45&curve', ['--type', '0', '--radius', '100', '--angle', '45', '--curve']],
+      ['?lang=de&type=7&zoom=1.75', ['--type', '7']],
     ];
     const page = await browser.newPage();
     for (const [query, args] of cases) {
@@ -50,6 +55,7 @@ describe(`the page in ${kind}`, () => {
       });
       assert.equal(await Text(page, 'notice'), '', query);
     }
+    assert.equal(await page.evaluate(() => window.wavemixPage.zoom), '1.75');
     await page.close();
   });
 
@@ -75,8 +81,14 @@ describe(`the page in ${kind}`, () => {
     const cases = [
       ['?terms=99', 'terms erwartet eine ganze Zahl von 2 bis 16, nicht „99“'],
       ['?angle=12&angle=13', 'angle ist mehrfach angegeben'],
-      ['?zoom=2', 'unbekannte Option zoom'],
+      ['?zoom=2.1', 'zoom erwartet auto oder eine Zahl von 1 bis 4 in Schritten von 0.25, nicht „2.1“'],
       ['?type=4&curve=ja', 'curve erwartet eine ganze Zahl von 0 bis 1, nicht „ja“'],
+      ['?type=4%00junk', 'type erwartet eine ganze Zahl von 0 bis 10, nicht „4\\x00junk“'],
+      ['?lang=fr', 'lang erwartet eines von de, en, nicht „fr“'],
+      ['?lang=de&lang=de', 'lang ist mehrfach angegeben'],
+      ['?--type=4', 'unbekannte Option --type'],
+      ['?ty%0Ape=4', 'unbekannte Option ty\\npe'],
+      ['?=4', 'unerwartetes Argument „=4“'],
     ];
     const page = await browser.newPage();
     for (const [query, notice] of cases) {
@@ -85,6 +97,83 @@ describe(`the page in ${kind}`, () => {
       assert.equal(await Text(page, 'notice'), notice);
       await AssertSamePicture(page, []);
     }
+    await page.close();
+  });
+
+  test('a refused address\'s notice goes with the first change; a long one keeps the page\'s width', async () => {
+    const changes = [
+      ['the curve', (page) => page.click('#CB1')],
+      ['the series', (page) => page.click('#RG2 input[value="5"]')],
+      ['a field', async (page) => { await page.focus('#Rx3'); await page.keyboard.press('ArrowUp'); }],
+      ['Simulation', (page) => page.click('#D10')],
+    ];
+    for (const [what, Change] of changes) {
+      const page = await OpenPage(browser, '?terms=99');
+      // A step that changes nothing is no change.
+      await page.focus('#Rx3');
+      await page.keyboard.press('ArrowDown');
+      assert.notEqual(await Text(page, 'notice'), '', what);
+      await Change(page);
+      assert.equal(await Text(page, 'notice'), '', what);
+      await page.close();
+    }
+    const long = 'n'.repeat(100000);
+    for (const [query, notice] of [
+      [`?radius=${long}`, `radius erwartet eine ganze Zahl von 40 bis 100, nicht „${'n'.repeat(40)}…“`],
+      [`?${long}=1`, `unbekannte Option ${'n'.repeat(40)}…`],
+    ]) {
+      const page = await OpenPage(browser, query);
+      assert.equal(await Text(page, 'notice'), notice);
+      const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+      assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a window of ${widths[1]} px`);
+      await page.close();
+    }
+  });
+
+  test('the picture is named in words, anew after a change and when the animation stops', async () => {
+    const page = await OpenPage(browser, '?type=4&terms=16&radius=100&angle=137');
+    const Label = () => page.$eval('#plot', (e) => [e.getAttribute('role'), e.getAttribute('aria-label')]);
+    const Caption = (type) => page.$eval(`#RG2 input[value="${type}"]`, (e) => e.parentElement.textContent);
+    assert.deepEqual(await Label(), ['img', `Typ 4: ${await Caption(4)}; 16 Terme, Radius 100, Winkel 137°`]);
+    await page.click('#RG2 input[value="9"]');
+    assert.deepEqual(await Label(), ['img', `Typ 9: ${await Caption(9)}; 16 Terme, Radius 100, Winkel 137°`]);
+    await page.click('#D10');
+    await page.waitForFunction(() => Number(document.getElementById('Rx2').value) > 140);
+    assert.match((await Label())[1], /Winkel 137°$/, 'not named on every step');
+    await page.click('#D10');
+    const angle = await Value(page, 'Rx2');
+    assert.match((await Label())[1], new RegExp(`; 16 Terme, Radius 100, Winkel ${angle}°$`));
+    await page.close();
+  });
+
+  test('the help opens with F1 and ?, shows the series, the settings, the version and licence, closes with Escape',
+       async () => {
+    const page = await OpenPage(browser);
+    const Open = () => page.$eval('#help', (e) => e.open);
+    await page.keyboard.press('F1');
+    assert.equal(await Open(), true);
+    const series = await page.$$eval('#help-text table:first-of-type tr',
+                                     (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+    const captions = await page.$$eval('#RG2 label', (labels) => labels.map((label) => label.textContent));
+    assert.equal(series.length, 11);
+    assert.deepEqual(series, captions.map((caption, type) => [`Typ ${type}`, caption]));
+    assert.deepEqual(series[0], ['Typ 0', 'y = sin x + sin 2x + sin 3x + ...']);
+    const text = await page.$eval('#help', (e) => e.textContent);
+    for (const part of ['terms=NTermzahl, 2 bis 16 (ohne Angabe 2)', 'lang=de|en', 'zoom=N', 'simulate=1',
+                        `wavemix ${kVersion}`, kLicence]) {
+      assert.ok(text.includes(part), part);
+    }
+    await page.keyboard.press('Escape');
+    assert.equal(await Open(), false);
+    // While the animation runs, Escape closes the help first, then stops it.
+    await page.click('#D10');
+    await page.click('#help-button');
+    assert.equal(await Open(), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await Open(), false);
+    assert.equal(await Text(page, 'D10'), 'Abbruch');
+    await page.keyboard.press('Escape');
+    assert.equal(await Text(page, 'D10'), 'Simulation');
     await page.close();
   });
 
@@ -287,6 +376,11 @@ describe(`the page in ${kind} in English`, () => {
                                          'Function type', 'Simulation', 'Save picture', 'Save GIF',
                                          'Copy picture', 'Copy link']);
     assert.equal(await page.title(), 'Addition of sine functions');
+    await page.keyboard.press('F1');
+    assert.deepEqual(await page.evaluate(() => ['help-title', 'licence-heading']
+        .map((id) => document.getElementById(id).textContent)), ['Help – Addition of sine functions', 'Licence']);
+    assert.match(await page.$eval('#help-text', (e) => e.textContent), /Type 10y = /);
+    await page.keyboard.press('Escape');
     await page.click('#D10');
     assert.equal(await Text(page, 'D10'), 'Stop');
     await page.close();
@@ -300,6 +394,13 @@ describe(`the page in ${kind} in English`, () => {
   });
 });
 }
+
+test('the page\'s file carries the version and the licence at its top', () => {
+  const file = fs.readFileSync(pageFile, 'utf8');
+  const top = file.slice(0, file.indexOf('<html'));
+  assert.ok(top.includes(`wavemix ${kVersion}`));
+  assert.ok(top.includes(kLicence));
+});
 
 // Downloads and the clipboard are driven through Chromium's own protocol.
 describe('out of the page, in chromium', () => {
