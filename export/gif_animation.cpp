@@ -1,8 +1,7 @@
-#include "animation_export.h"
-
 #include <functional>
 #include <vector>
 
+#include "animation_export.h"
 #include "frame_sequence.h"
 #include "gif_encoder.h"
 #include "palette.h"

@@ -41,10 +41,10 @@ constexpr FormatInfo kFormats[] = {
      nullptr},
     {OutputFormat::kMp4, "mp4", FormatKind::kAnimation, false, nullptr, WriteMp4Animation, nullptr,
      nullptr},
-    {OutputFormat::kSvg, "svg", FormatKind::kDocument, false, VectorPicture<VectorFormat::kSvg>, nullptr,
-     VectorSheet<VectorFormat::kSvg>, nullptr},
-    {OutputFormat::kPdf, "pdf", FormatKind::kDocument, true, VectorPicture<VectorFormat::kPdf>, nullptr,
-     VectorSheet<VectorFormat::kPdf>, nullptr},
+    {OutputFormat::kSvg, "svg", FormatKind::kDocument, false, VectorPicture<VectorFormat::kSvg>,
+     nullptr, VectorSheet<VectorFormat::kSvg>, nullptr},
+    {OutputFormat::kPdf, "pdf", FormatKind::kDocument, true, VectorPicture<VectorFormat::kPdf>,
+     nullptr, VectorSheet<VectorFormat::kPdf>, nullptr},
     {OutputFormat::kWav, "wav", FormatKind::kSound, false, nullptr, nullptr, nullptr, WavTone},
 };
 

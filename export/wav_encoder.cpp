@@ -18,7 +18,7 @@ void PutLittleEndian(std::uint8_t* at, std::uint32_t value, int bytes) {
 
 std::array<std::uint8_t, kHeaderSize> WavHeader(long sampleCount) {
     const auto dataSize = static_cast<std::uint32_t>(sampleCount * kBytesPerSample);
-    std::array<std::uint8_t, kHeaderSize> header{'R', 'I', 'F', 'F', 0, 0, 0, 0,
+    std::array<std::uint8_t, kHeaderSize> header{'R', 'I', 'F', 'F', 0,   0,   0,   0,
                                                  'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     PutLittleEndian(&header[4], 36 + dataSize, 4);
     PutLittleEndian(&header[16], 16, 4);  // size of the format chunk
@@ -54,7 +54,8 @@ bool EncodeToneWav(ToneSeries series, double pitch, long sampleCount, ByteSink& 
             const long index = done + static_cast<long>(i);
             int value = samples[i];
             if (index >= fadeStart)
-                value = static_cast<int>(value * (sampleCount - index) / (sampleCount - fadeStart + 1));
+                value =
+                    static_cast<int>(value * (sampleCount - index) / (sampleCount - fadeStart + 1));
             PutLittleEndian(&bytes[2 * i], static_cast<std::uint16_t>(value), 2);
         }
         if (!sink.Write(bytes.data(), count * kBytesPerSample)) return false;

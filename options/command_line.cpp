@@ -43,7 +43,9 @@ CommandLineError ReadCommandLine(std::span<const std::string_view> args,
 CommandLineError RepeatedOption(const std::vector<GivenOption>& given,
                                 std::span<const OptionSyntax> options) {
     for (auto first = given.begin(); first != given.end(); ++first) {
-        const auto same = [first](const GivenOption& other) { return other.option == first->option; };
+        const auto same = [first](const GivenOption& other) {
+            return other.option == first->option;
+        };
         if (std::any_of(first + 1, given.end(), same)) {
             return Error(CommandLineError::Kind::kRepeated, options[first->option].name);
         }

@@ -12,7 +12,10 @@ constexpr SettingOption kSettingOptions[] = {
      [](PlotSettings& s, int v) { s.radius = v; }},
     {"--angle", "DEG", "angle in degrees", kAngleRange,
      [](PlotSettings& s, int v) { s.angle = v; }},
-    {"--curve", "", "draw the whole sum curve, not only up to the angle", {},
+    {"--curve",
+     "",
+     "draw the whole sum curve, not only up to the angle",
+     {},
      [](PlotSettings& s, int) { s.showCurve = true; }},
 };
 

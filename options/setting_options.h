@@ -11,10 +11,10 @@
 namespace wavemix {
 
 struct SettingOption {
-    std::string_view name;       // with its dashes
-    std::string_view valueName;  // shown in usage texts; empty for a flag
-    std::string_view meaning;    // a few English words for usage texts
-    SettingRange range;          // a flag's is unused
+    std::string_view name;                             // with its dashes
+    std::string_view valueName;                        // shown in usage texts; empty for a flag
+    std::string_view meaning;                          // a few English words for usage texts
+    SettingRange range;                                // a flag's is unused
     void (*store)(PlotSettings& settings, int value);  // a flag's value is 1
 };
 

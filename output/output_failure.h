@@ -9,16 +9,16 @@ namespace wavemix {
 
 struct OutputFailure {
     enum class Cause {
-        kSystem,          // errorNumber says why
-        kFolder,          // the target is a folder
-        kDanglingLink,    // a symbolic link to a file that does not exist
-        kNoFolder,        // `folder` does not exist
-        kNotAFolder,      // `folder` is not a folder
-        kSlashAtEnd,      // the name ends in a slash, as a folder's does
-        kNobodyReads,     // a FIFO without a reader, not waited for
-        kReaderStalled,   // the reader of a FIFO or device took nothing
-        kBusy,            // another program holds the file's lock, not waited for
-        kEncoder,         // the encoder failed; `detail` says why
+        kSystem,         // errorNumber says why
+        kFolder,         // the target is a folder
+        kDanglingLink,   // a symbolic link to a file that does not exist
+        kNoFolder,       // `folder` does not exist
+        kNotAFolder,     // `folder` is not a folder
+        kSlashAtEnd,     // the name ends in a slash, as a folder's does
+        kNobodyReads,    // a FIFO without a reader, not waited for
+        kReaderStalled,  // the reader of a FIFO or device took nothing
+        kBusy,           // another program holds the file's lock, not waited for
+        kEncoder,        // the encoder failed; `detail` says why
     };
     Cause cause = Cause::kSystem;
     int errorNumber = 0;

@@ -34,7 +34,8 @@ class FdCloser {
 // Writes through a descriptor fails for the reasons that these describe.
 class Failing {
   public:
-    Failing(const std::string& target, OutputFailure& failure) : target_(target), failure_(failure) {}
+    Failing(const std::string& target, OutputFailure& failure)
+        : target_(target), failure_(failure) {}
 
     bool Fail(OutputFailure::Cause cause, int errorNumber = 0, std::string folder = {}) {
         failure_ = {cause, errorNumber, target_, std::move(folder), {}};
@@ -182,8 +183,8 @@ int OpenFolder(const std::string& folder) {
 
 // A regular file at `path`, which names no symbolic link; `old` and `oldFd`
 // describe the existing file, or are null and -1 for a new one.
-bool WriteRegular(const std::string& path, const struct stat* old, int oldFd,
-                  const Encoder& encode, const GiveUp& giveUp, Failing& failing) {
+bool WriteRegular(const std::string& path, const struct stat* old, int oldFd, const Encoder& encode,
+                  const GiveUp& giveUp, Failing& failing) {
     std::string folder;
     std::string name;
     SplitPath(path, folder, name);

@@ -27,8 +27,7 @@ void DrawArrow(Painter& painter, int x1, int y1, int x2, int y2) {
     const long long dyShaft = static_cast<long long>(y2) - y1;
     double theta;
     if (dxShaft != 0) {
-        theta = static_cast<double>(
-            kPi - AtanExtended(Extended(dyShaft) / Extended(dxShaft)));
+        theta = static_cast<double>(kPi - AtanExtended(Extended(dyShaft) / Extended(dxShaft)));
     } else {
         // pi/2 as a double.
         theta = dyShaft > 0 ? 0x1.921fb54442d18p0 : -0x1.921fb54442d18p0;

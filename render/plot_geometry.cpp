@@ -67,7 +67,9 @@ Tick DegreeTick(const PlotGeometry& g, int degrees) {
     // exact; plain doubles would move some of them a pixel.
     const Extended offset = Extended(degrees) * Extended(g.scale);
     const int x = RoundHalfEven(offset + Extended(g.x0));
-    return {{x, g.cy + kTickReach}, {x, g.cy - kTickReach}, {RoundHalfEven(offset + Extended(g.x0 - 2)), g.cy + 5}};
+    return {{x, g.cy + kTickReach},
+            {x, g.cy - kTickReach},
+            {RoundHalfEven(offset + Extended(g.x0 - 2)), g.cy + 5}};
 }
 
 }  // namespace wavemix

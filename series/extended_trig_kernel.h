@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <limits>
 #include <type_traits>
 
@@ -207,12 +206,12 @@ template <typename Number>
     const Number z2 = z * z;
     const Number even = AddSmaller(
         kS3<Number>,
-        z2 * AddSmaller(kS7<Number>,
-                        z2 * AddSmaller(kS11<Number>,
-                                        z2 * AddSmaller(kS15<Number>, z2 * kS19<Number>))));
-    const Number odd = AddSmaller(
-        kS5<Number>,
-        z2 * AddSmaller(kS9<Number>, z2 * AddSmaller(kS13<Number>, z2 * kS17<Number>)));
+        z2 * AddSmaller(
+                 kS7<Number>,
+                 z2 * AddSmaller(kS11<Number>, z2 * AddSmaller(kS15<Number>, z2 * kS19<Number>))));
+    const Number odd =
+        AddSmaller(kS5<Number>,
+                   z2 * AddSmaller(kS9<Number>, z2 * AddSmaller(kS13<Number>, z2 * kS17<Number>)));
     const Number p = AddSmaller(even, z * odd);
     // sin(r + t) = sin r + t cos r, with cos r = 1 - z/2 to the precision needed.
     return AddSmaller(r, AddSmaller(r * z * p, tail * AddSmaller(Number(1), -Halved(z))));
@@ -225,12 +224,12 @@ template <typename Number>
     const Number z2 = z * z;
     const Number even = AddSmaller(
         kC4<Number>,
-        z2 * AddSmaller(kC8<Number>,
-                        z2 * AddSmaller(kC12<Number>,
-                                        z2 * AddSmaller(kC16<Number>, z2 * kC20<Number>))));
-    const Number odd = AddSmaller(
-        kC6<Number>,
-        z2 * AddSmaller(kC10<Number>, z2 * AddSmaller(kC14<Number>, z2 * kC18<Number>)));
+        z2 * AddSmaller(
+                 kC8<Number>,
+                 z2 * AddSmaller(kC12<Number>, z2 * AddSmaller(kC16<Number>, z2 * kC20<Number>))));
+    const Number odd =
+        AddSmaller(kC6<Number>,
+                   z2 * AddSmaller(kC10<Number>, z2 * AddSmaller(kC14<Number>, z2 * kC18<Number>)));
     const Number q = AddSmaller(even, z * odd);
     // 1 - z/2 loses the low bits of z/2; they are carried over separately.
     const SumAndError<Number> w = FastTwoSum(Number(1), -Halved(z));
@@ -242,8 +241,8 @@ template <typename Number>
 template <typename Number>
 [[gnu::always_inline]] inline Number TurnedSine(Number x, int quarterTurns) {
     const Number magnitude = x < Number(0) ? -x : x;
-    const Reduced<Number> a = Reduce(
-        x, magnitude < Number(kReductionLimit) ? kNarrowSplit<Number> : kWideSplit<Number>);
+    const Reduced<Number> a =
+        Reduce(x, magnitude < Number(kReductionLimit) ? kNarrowSplit<Number> : kWideSplit<Number>);
     const int quadrant = (a.quadrant + quarterTurns) & 3;
     const Number v = (quadrant & 1) != 0 ? CosKernel(a.r, a.tail) : SinKernel(a.r, a.tail);
     return (quadrant & 2) != 0 ? -v : v;
@@ -258,8 +257,8 @@ template <typename Number>
 // subnormals (the reduction's values are multiples of 2^-2100, the
 // polynomials' smallest product is about x^5 / 19!).
 constexpr bool InUnpackedSineRange(UnpackedExtended x) {
-    return x.Significand() == 0 || (x.Exponent() >= SoftExtended::kBias - 2000 &&
-                                    x.Exponent() < SoftExtended::kBias + 24);
+    return x.Significand() == 0 ||
+           (x.Exponent() >= SoftExtended::kBias - 2000 && x.Exponent() < SoftExtended::kBias + 24);
 }
 static_assert(kWideLimit == 0x1p24);
 
@@ -276,7 +275,8 @@ inline SoftExtended SoftTurnedSine(SoftExtended x, int quarterTurns) {
         return SoftExtended::DefaultNaN();  // also NaN and infinities
     }
     const UnpackedExtended unpacked(x);
-    if (InUnpackedSineRange(unpacked)) return SoftExtended(UnpackedTurnedSine(unpacked, quarterTurns));
+    if (InUnpackedSineRange(unpacked))
+        return SoftExtended(UnpackedTurnedSine(unpacked, quarterTurns));
     return SlowTurnedSine(x, quarterTurns);
 }
 

@@ -25,6 +25,7 @@ window_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache  # a compiler cache that the builds use where it is installed
+  clang-format  # the style check of every C++ file
   xvfb xauth  # the window's tests on an X server, and the documents' pictures
   pulseaudio pulseaudio-utils  # a sound server to play the tone to, and parec
   lintian  # the Debian package's check

@@ -129,79 +129,119 @@ std::vector<Option> MakeOptions() {
                            }});
     }
     const auto add = [&options](Option option) { options.push_back(std::move(option)); };
-    add({{"--size", {}, true}, Say("WxH", "BxH"), ValueKind::kSize,
-         Say("picture size in pixels", "Bildgröße in Pixeln"), kSideRange,
+    add({{"--size", {}, true},
+         Say("WxH", "BxH"),
+         ValueKind::kSize,
+         Say("picture size in pixels", "Bildgröße in Pixeln"),
+         kSideRange,
          [](RenderOptions& o, const OptionValue& v) {
              o.width = v.width;
              o.height = v.height;
          }});
-    add({{"--sheet", {}, false}, "", ValueKind::kNone,
+    add({{"--sheet", {}, false},
+         "",
+         ValueKind::kNone,
          Say("write the worksheet of n = %1 to %2, a page per series, as %3 (an SVG holds one: "
              "give --type)",
              "das Arbeitsblatt mit n = %1 bis %2 schreiben, eine Seite je Reihe, als %3 (ein SVG "
              "fasst eine: --type angeben)",
              {std::to_string(kTermCountRange.minimum), std::to_string(kTermCountRange.maximum),
               FormatNames(HoldsSheet, ".")}),
-         {}, [](RenderOptions& o, const OptionValue&) { o.sheet = true; }});
-    add({{"--trace", {}, false}, "", ValueKind::kNone,
+         {},
+         [](RenderOptions& o, const OptionValue&) { o.sheet = true; }});
+    add({{"--trace", {}, false},
+         "",
+         ValueKind::kNone,
          Say("print every drawing operation to standard output, one per line",
              "jede Zeichenoperation auf die Standardausgabe schreiben, eine je Zeile"),
          {},
          [](RenderOptions& o, const OptionValue&) { o.printTrace = true; }});
-    add({{"-o", {}, true}, FileName(), ValueKind::kFile,
+    add({{"-o", {}, true},
+         FileName(),
+         ValueKind::kFile,
          Say("write the picture (%1), an animation (%2) or the series as a tone (%3); - is "
              "standard output",
              "das Bild (%1), eine Animation (%2) oder die Reihe als Ton (%3) schreiben; - ist die "
              "Standardausgabe",
              {FormatNames(HoldsPicture, "."), FormatNames(HoldsAnimation, "."),
               FormatNames(HoldsSound, ".")}),
-         {}, [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }});
-    add({{"--format", {}, true}, "FORMAT", ValueKind::kFormat,
+         {},
+         [](RenderOptions& o, const OptionValue& v) { o.outputPath = v.text; }});
+    add({{"--format", {}, true},
+         "FORMAT",
+         ValueKind::kFormat,
          Say("%1, for a name that does not end in one (such as -)",
              "%1, für einen Namen, der auf keines davon endet (wie -)", {FormatNames(AnyFormat)}),
          {},
          [](RenderOptions& o, const OptionValue& v) { o.format = v.format; }});
-    add({{"--from", {}, true}, Say("DEG", "GRAD"), ValueKind::kWhole,
+    add({{"--from", {}, true},
+         Say("DEG", "GRAD"),
+         ValueKind::kWhole,
          Say("animation: angle of the first frame", "Animation: Winkel des ersten Bildes"),
-         kAngleRange, [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; },
+         kAngleRange,
+         [](RenderOptions& o, const OptionValue& v) { o.timing.first = v.number; },
          Applies::kToAnimations});
-    add({{"--to", {}, true}, Say("DEG", "GRAD"), ValueKind::kWhole,
+    add({{"--to", {}, true},
+         Say("DEG", "GRAD"),
+         ValueKind::kWhole,
          Say("animation: angle of the last frame", "Animation: Winkel des letzten Bildes"),
          SettingRange{kAngleRange.minimum, kAngleRange.maximum, kNoFixedDefault},
          [](RenderOptions& o, const OptionValue& v) { o.timing.last = v.number; },
          Applies::kToAnimations});
-    add({{"--step", {}, true}, Say("DEG", "GRAD"), ValueKind::kWhole,
+    add({{"--step", {}, true},
+         Say("DEG", "GRAD"),
+         ValueKind::kWhole,
          Say("animation: degrees from one frame to the next",
              "Animation: Grad von einem Bild zum nächsten"),
          kStepRange,
          [](RenderOptions& o, const OptionValue& v) { o.timing.step = v.number; },
          Applies::kToAnimations});
-    add({{"--delay", {}, true}, "N", ValueKind::kWhole,
+    add({{"--delay", {}, true},
+         "N",
+         ValueKind::kWhole,
          Say("animation: hundredths of a second per frame",
              "Animation: Hundertstelsekunden je Bild"),
          kDelayRange,
          [](RenderOptions& o, const OptionValue& v) { o.timing.delay = v.number; },
          Applies::kToAnimations});
-    add({{"--opaque", {}, false}, "", ValueKind::kNone,
+    add({{"--opaque", {}, false},
+         "",
+         ValueKind::kNone,
          Say("GIF: every frame whole and opaque, for programs that mishandle transparency",
              "GIF: jedes Bild ganz und deckend, für Programme, die Transparenz falsch zeigen"),
          {},
-         [](RenderOptions& o, const OptionValue&) { o.opaque = true; }, Applies::kToAnimations});
-    add({{"--seconds", {}, true}, "S", ValueKind::kReal,
-         Say("tone: its length in seconds", "Ton: seine Länge in Sekunden"), {},
-         [](RenderOptions& o, const OptionValue& v) { o.seconds = v.real; }, Applies::kToSound,
+         [](RenderOptions& o, const OptionValue&) { o.opaque = true; },
+         Applies::kToAnimations});
+    add({{"--seconds", {}, true},
+         "S",
+         ValueKind::kReal,
+         Say("tone: its length in seconds", "Ton: seine Länge in Sekunden"),
+         {},
+         [](RenderOptions& o, const OptionValue& v) { o.seconds = v.real; },
+         Applies::kToSound,
          kToneSecondsRange});
-    add({{"--pitch", {}, true}, "HZ", ValueKind::kReal,
-         Say("tone: its fundamental in hertz", "Ton: sein Grundton in Hertz"), {},
-         [](RenderOptions& o, const OptionValue& v) { o.pitch = v.real; }, Applies::kToSound,
+    add({{"--pitch", {}, true},
+         "HZ",
+         ValueKind::kReal,
+         Say("tone: its fundamental in hertz", "Ton: sein Grundton in Hertz"),
+         {},
+         [](RenderOptions& o, const OptionValue& v) { o.pitch = v.real; },
+         Applies::kToSound,
          kPitchRange});
     // These two end the parsing; they store nothing.
-    add({{"--help", "-h", false}, "", ValueKind::kNone,
-         Say("print this text", "diesen Text zeigen"), {}, nullptr});
-    add({{"--version", {}, false}, "", ValueKind::kNone,
+    add({{"--help", "-h", false},
+         "",
+         ValueKind::kNone,
+         Say("print this text", "diesen Text zeigen"),
+         {},
+         nullptr});
+    add({{"--version", {}, false},
+         "",
+         ValueKind::kNone,
          Say("print the program's name, version and licence",
              "Name, Version und Lizenz des Programms zeigen"),
-         {}, nullptr});
+         {},
+         nullptr});
     return options;
 }
 
@@ -443,7 +483,8 @@ std::string SettleFormat(RenderOptions& options, const std::vector<const Option*
     if (options.sheet) return SettleSheet(options, given);
     const bool animation = HoldsAnimation(FormatOf(options.format));
     for (const Option* option : given) {
-        if (option->applies == Applies::kToAnimations && (!animation || options.outputPath.empty())) {
+        if (option->applies == Applies::kToAnimations &&
+            (!animation || options.outputPath.empty())) {
             return Say("%1 applies to an animation: -o %2", "%1 gilt für eine Animation: -o %2",
                        {option->syntax.name, FormatNames(HoldsAnimation, FileName() + ".")});
         }

@@ -59,16 +59,18 @@ const SettingText kSettingTexts[] = {
 std::vector<StartOption> MakeStartOptions() {
     std::vector<StartOption> options;
     for (const SettingOption& setting : SettingOptions()) {
-        const auto text = std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
-                                       [&](const SettingText& t) { return t.name == setting.name; });
+        const auto text =
+            std::find_if(std::begin(kSettingTexts), std::end(kSettingTexts),
+                         [&](const SettingText& t) { return t.name == setting.name; });
         if (text == std::end(kSettingTexts)) {
             qFatal("the window has no words for the option %s", setting.name.data());
         }
-        options.push_back({{setting.name, {}, !setting.valueName.empty()},
-                           text->valueName,
-                           text->description,
-                           setting.range,
-                           [store = setting.store](StartOptions& o, int v) { store(o.settings, v); }});
+        options.push_back(
+            {{setting.name, {}, !setting.valueName.empty()},
+             text->valueName,
+             text->description,
+             setting.range,
+             [store = setting.store](StartOptions& o, int v) { store(o.settings, v); }});
     }
     options.push_back({{"--zoom", {}, true},
                        QT_TRANSLATE_NOOP("StartOptions", "N"),
@@ -122,9 +124,9 @@ QList<QCommandLineOption> StartOptionList() {
                               .arg(option.range.maximum)
                               .arg(option.range.start);
         }
-        list.append(QCommandLineOption(NameWithoutDashes(option.syntax.name), description,
-                                       option.valueName ? Translated(option.valueName)
-                                                        : QString()));
+        list.append(
+            QCommandLineOption(NameWithoutDashes(option.syntax.name), description,
+                               option.valueName ? Translated(option.valueName) : QString()));
     }
     return list;
 }
@@ -211,8 +213,7 @@ StartParse ParseStartOptions(const QStringList& arguments) {
         }
         if (option.read != nullptr) {
             if (!option.read(result.options, givenOption.value)) {
-                return Refused(StartError::Kind::kBadZoom,
-                               QString::fromLatin1(option.syntax.name),
+                return Refused(StartError::Kind::kBadZoom, QString::fromLatin1(option.syntax.name),
                                QString::fromStdString(std::string(givenOption.value)));
             }
             continue;
@@ -258,8 +259,7 @@ QString StartErrorMessage(const StartError& error) {
             return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.")
                 .arg(error.option);
         case StartError::Kind::kUnexpectedValue:
-            return QCoreApplication::translate("QCommandLineParser",
-                                               "Unexpected value after '%1'.")
+            return QCoreApplication::translate("QCommandLineParser", "Unexpected value after '%1'.")
                 .arg(error.option);
     }
     return {};

@@ -23,7 +23,6 @@
 #include "fixed_frame.h"
 #include "freetype_glyph_source.h"
 #include "help_window.h"
-#include "window_keys.h"
 #include "numeric_field.h"
 #include "plot_area.h"
 #include "plot_export.h"
@@ -35,6 +34,7 @@
 #include "tone_switch.h"
 #include "wavemix_application.h"
 #include "whole_rect_button.h"
+#include "window_keys.h"
 #include "window_placement.h"
 
 using wavemix::DrawingSurface;
@@ -135,8 +135,7 @@ void Tphyf2::AddKeys() {
     const auto add = [this](const QKeySequence& key, Qt::ShortcutContext context, auto handler) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(context);
-        connect(shortcut, &QShortcut::activated, this,
-                [handler] { wavemix::RunHandler(handler); });
+        connect(shortcut, &QShortcut::activated, this, [handler] { wavemix::RunHandler(handler); });
     };
     add(wavemix::kStopKey, Qt::WindowShortcut, [this] { StopSimulation(); });
     add(wavemix::kHelpKey, Qt::WindowShortcut, [this] { ShowHelp(); });
@@ -215,8 +214,8 @@ void Tphyf2::PB3P(QObject*) {
     // A zoom that is no whole number would enlarge the pixels unevenly.
     if (const qreal ratio = PB3->devicePixelRatioF(); ratio != std::floor(ratio)) {
         if (!vectorFonts_) vectorFonts_ = std::make_unique<wavemix::CairoFonts>();
-        QPainter(PB3).drawImage(0, 0,
-                                wavemix::ScaledPicture(settings, PB3->size(), ratio, *vectorFonts_));
+        QPainter(PB3).drawImage(
+            0, 0, wavemix::ScaledPicture(settings, PB3->size(), ratio, *vectorFonts_));
         return;
     }
     DrawingSurface surface(PB3->width(), PB3->height());

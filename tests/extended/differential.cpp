@@ -121,9 +121,12 @@ void NearWholeNumbers(std::mt19937_64& e, ExtendedBits& a, ExtendedBits& b) {
 }  // namespace
 
 const OperandClass kOperandClasses[] = {
-    {"ordinary", Ordinary},         {"alignment shifts 0-140", AlignmentShifts},
-    {"ties", Ties},                 {"cancellation", Cancellation},
-    {"range edges", RangeEdges},    {"specials", Specials},
+    {"ordinary", Ordinary},
+    {"alignment shifts 0-140", AlignmentShifts},
+    {"ties", Ties},
+    {"cancellation", Cancellation},
+    {"range edges", RangeEdges},
+    {"specials", Specials},
     {"near whole numbers", NearWholeNumbers},
 };
 const int kOperandClassCount = sizeof kOperandClasses / sizeof kOperandClasses[0];
@@ -159,8 +162,8 @@ std::string Describe(ExtendedBits bits) {
 }
 
 const char* NameOf(Operation operation) {
-    static const char* const kNames[] = {"+",        "-",           "*",     "/",    "sqrt", "to double",
-                                         "from double", "floor", "ceil", "<",    "=="};
+    static const char* const kNames[] = {"+",           "-",     "*",    "/", "sqrt", "to double",
+                                         "from double", "floor", "ceil", "<", "=="};
     return kNames[static_cast<int>(operation)];
 }
 
@@ -194,7 +197,8 @@ Results Run(Operation operation, ExtendedBits a, ExtendedBits b) {
                     {0, std::bit_cast<std::uint64_t>(static_cast<double>(sa))}};
         case Operation::FromDouble: {
             // a's bits taken as a double's.
-            const double d = std::bit_cast<double>(a.significand ^ (std::uint64_t{b.signExponent} << 48));
+            const double d =
+                std::bit_cast<double>(a.significand ^ (std::uint64_t{b.signExponent} << 48));
             return {BitsOf(static_cast<long double>(d)), BitsOf(SoftExtended(d))};
         }
         case Operation::Floor:
@@ -224,8 +228,7 @@ Mismatch Compare(Operation operation, const OperandClass& operands, long count,
         if (r.hardware == r.software) continue;
         if (mismatch.count++ == 0) {
             mismatch.first = Describe(a) + " " + NameOf(operation) + " " + Describe(b) +
-                             ": software " + Describe(r.software) + ", x87 " +
-                             Describe(r.hardware);
+                             ": software " + Describe(r.software) + ", x87 " + Describe(r.hardware);
         }
     }
     return mismatch;

@@ -24,7 +24,19 @@ ExtendedBits BitsOf(SoftExtended x);
 SoftExtended ToSoftware(ExtendedBits bits);
 std::string Describe(ExtendedBits bits);
 
-enum class Operation { Add, Subtract, Multiply, Divide, Sqrt, ToDouble, FromDouble, Floor, Ceil, Less, Equal };
+enum class Operation {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Sqrt,
+    ToDouble,
+    FromDouble,
+    Floor,
+    Ceil,
+    Less,
+    Equal
+};
 const char* NameOf(Operation operation);
 
 // A generator of operand pairs.
@@ -41,7 +53,6 @@ struct Mismatch {
 };
 
 // Runs `count` operations of the class from `seed` through both types.
-Mismatch Compare(Operation operation, const OperandClass& operands, long count,
-                 std::uint64_t seed);
+Mismatch Compare(Operation operation, const OperandClass& operands, long count, std::uint64_t seed);
 
 }  // namespace wavemix::test

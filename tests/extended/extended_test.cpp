@@ -1,9 +1,9 @@
+#include "extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-
-#include "extended.h"
 
 #if defined(__x86_64__)
 #include "differential.h"
@@ -53,19 +53,46 @@ struct Row {
 // subnormal product, overflow to infinity, roots, floor and ceil of a half,
 // and a quotient that underflows to zero.
 const Row kRows[] = {
-    {Op::Divide, {0x3fff, 0x8000000000000000}, {0x4000, 0xc000000000000000}, {0x3ffd, 0xaaaaaaaaaaaaaaab}},
-    {Op::Add, {0x3ffe, 0xaaaaaaaaaaaaaaab}, {0x3ffd, 0xaaaaaaaaaaaaaaab}, {0x3fff, 0x8000000000000000}},
-    {Op::Add, {0x3fff, 0x8000000000000000}, {0x3fbf, 0x8000000000000000}, {0x3fff, 0x8000000000000000}},
-    {Op::Add, {0x3fff, 0x8000000000000002}, {0x3fbf, 0x8000000000000000}, {0x3fff, 0x8000000000000002}},
-    {Op::Add, {0x3fff, 0x8000000000000001}, {0xbfff, 0x8000000000000000}, {0x3fc0, 0x8000000000000000}},
-    {Op::Multiply, {0x4000, 0x9555555555555555}, {0x3ffe, 0xb333333333333333}, {0x3fff, 0xd111111111111110}},
-    {Op::Multiply, {0x0000, 0x0000000000000020}, {0x3ffe, 0xc000000000000000}, {0x0000, 0x0000000000000018}},
-    {Op::Add, {0x7ffe, 0xffffffff00000000}, {0x7ffe, 0xffffffff00000000}, {0x7fff, 0x8000000000000000}},
+    {Op::Divide,
+     {0x3fff, 0x8000000000000000},
+     {0x4000, 0xc000000000000000},
+     {0x3ffd, 0xaaaaaaaaaaaaaaab}},
+    {Op::Add,
+     {0x3ffe, 0xaaaaaaaaaaaaaaab},
+     {0x3ffd, 0xaaaaaaaaaaaaaaab},
+     {0x3fff, 0x8000000000000000}},
+    {Op::Add,
+     {0x3fff, 0x8000000000000000},
+     {0x3fbf, 0x8000000000000000},
+     {0x3fff, 0x8000000000000000}},
+    {Op::Add,
+     {0x3fff, 0x8000000000000002},
+     {0x3fbf, 0x8000000000000000},
+     {0x3fff, 0x8000000000000002}},
+    {Op::Add,
+     {0x3fff, 0x8000000000000001},
+     {0xbfff, 0x8000000000000000},
+     {0x3fc0, 0x8000000000000000}},
+    {Op::Multiply,
+     {0x4000, 0x9555555555555555},
+     {0x3ffe, 0xb333333333333333},
+     {0x3fff, 0xd111111111111110}},
+    {Op::Multiply,
+     {0x0000, 0x0000000000000020},
+     {0x3ffe, 0xc000000000000000},
+     {0x0000, 0x0000000000000018}},
+    {Op::Add,
+     {0x7ffe, 0xffffffff00000000},
+     {0x7ffe, 0xffffffff00000000},
+     {0x7fff, 0x8000000000000000}},
     {Op::Sqrt, {0x4000, 0xd555555555555555}, {0, 0}, {0x3fff, 0xe9b1e8c246e5f4b0}},
     {Op::Sqrt, {0x4001, 0xe000000000000000}, {0, 0}, {0x4000, 0xa953fd4e97c74dbc}},
     {Op::Floor, {0xc000, 0xa000000000000000}, {0, 0}, {0xc000, 0xc000000000000000}},
     {Op::Ceil, {0xc000, 0xa000000000000000}, {0, 0}, {0xc000, 0x8000000000000000}},
-    {Op::Divide, {0x3bf9, 0x91a2b3c4d5e6f780}, {0x7ffe, 0xffffffff00000000}, {0x0000, 0x0000000000000000}},
+    {Op::Divide,
+     {0x3bf9, 0x91a2b3c4d5e6f780},
+     {0x7ffe, 0xffffffff00000000},
+     {0x0000, 0x0000000000000000}},
 };
 
 Extended Apply(Op op, Extended a, Extended b) {
@@ -88,9 +115,9 @@ Extended Apply(Op op, Extended a, Extended b) {
 
 TEST(ExtendedTest, ExactResultBitsOfTheX87) {
     for (const Row& row : kRows) {
-        SCOPED_TRACE(testing::Message() << "operation " << static_cast<int>(row.op) << ", a "
-                                        << std::hex << row.a.signExponent << ":"
-                                        << row.a.significand);
+        SCOPED_TRACE(testing::Message()
+                     << "operation " << static_cast<int>(row.op) << ", a " << std::hex
+                     << row.a.signExponent << ":" << row.a.significand);
         const Fields got = FieldsOf(Apply(row.op, FromFields(row.a), FromFields(row.b)));
         EXPECT_EQ(got.signExponent, row.want.signExponent);
         EXPECT_EQ(got.significand, row.want.significand);
@@ -102,8 +129,9 @@ TEST(ExtendedTest, RoundingsToWholeNumbers) {
         double x;
         long long nearest;
         long long awayFromZero;
-    } cases[] = {{2.5, 2, 3}, {3.5, 4, 4}, {-2.5, -2, -3}, {0.49999999999999994, 0, 0},
-                 {-0.5, 0, -1}, {1e15 + 0.5, 1000000000000000, 1000000000000001}};
+    } cases[] = {{2.5, 2, 3},    {3.5, 4, 4},
+                 {-2.5, -2, -3}, {0.49999999999999994, 0, 0},
+                 {-0.5, 0, -1},  {1e15 + 0.5, 1000000000000000, 1000000000000001}};
     for (const auto& c : cases) {
         EXPECT_EQ(NearestInteger(c.x), c.nearest) << c.x;
         EXPECT_EQ(RoundHalfAwayFromZero(c.x), c.awayFromZero) << c.x;
@@ -119,8 +147,9 @@ TEST(SoftExtendedDifferentialTest, AgreesWithTheX87) {
     const std::uint64_t seed = test::TestSeed();
     for (int c = 0; c < test::kOperandClassCount; ++c) {
         for (int op = 0; op <= static_cast<int>(test::Operation::Equal); ++op) {
-            const test::Mismatch m = test::Compare(static_cast<test::Operation>(op),
-                                                   test::kOperandClasses[c], kPerOperation, seed + c);
+            const test::Mismatch m =
+                test::Compare(static_cast<test::Operation>(op), test::kOperandClasses[c],
+                              kPerOperation, seed + c);
             EXPECT_EQ(m.count, 0) << test::kOperandClasses[c].name << ", "
                                   << test::NameOf(static_cast<test::Operation>(op)) << ", seed "
                                   << seed + c << ": " << m.first;

@@ -28,12 +28,15 @@ class SameBits {
     void Check(long double x) {
         const SoftExtended soft = test::ToSoftware(test::BitsOf(x));
         for (int quarterTurns : {0, 1}) {
-            const test::ExtendedBits want = test::BitsOf(quarterTurns == 0 ? SinExtended(x) : CosExtended(x));
-            const test::ExtendedBits got = test::BitsOf(trig_detail::SoftTurnedSine(soft, quarterTurns));
+            const test::ExtendedBits want =
+                test::BitsOf(quarterTurns == 0 ? SinExtended(x) : CosExtended(x));
+            const test::ExtendedBits got =
+                test::BitsOf(trig_detail::SoftTurnedSine(soft, quarterTurns));
             ++count_;
             if (got != want && ++failures_ <= 10) {
-                ADD_FAILURE() << (quarterTurns == 0 ? "sin(" : "cos(") << test::Describe(test::BitsOf(x))
-                              << ") = " << test::Describe(got) << ", the x87 gives " << test::Describe(want);
+                ADD_FAILURE() << (quarterTurns == 0 ? "sin(" : "cos(")
+                              << test::Describe(test::BitsOf(x)) << ") = " << test::Describe(got)
+                              << ", the x87 gives " << test::Describe(want);
             }
         }
     }
@@ -86,8 +89,8 @@ TEST(SoftTrigDifferentialTest, RandomMagnitudesAndSpecials) {
     }
     constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
     for (long double x : {0.0L, -0.0L, std::numeric_limits<long double>::denorm_min(),
-                          std::numeric_limits<long double>::min(), 0x1p-2000L, -0x1p-2001L,
-                          2048.0L, std::nextafter(2048.0L, 0.0L), 0x1p24L, std::nextafter(0x1p24L, 0.0L),
+                          std::numeric_limits<long double>::min(), 0x1p-2000L, -0x1p-2001L, 2048.0L,
+                          std::nextafter(2048.0L, 0.0L), 0x1p24L, std::nextafter(0x1p24L, 0.0L),
                           kInfinity, -kInfinity, std::numeric_limits<long double>::quiet_NaN()}) {
         check.Check(x);
     }
@@ -111,14 +114,18 @@ TEST(SoftTrigDifferentialTest, OneStepTwoSumMatchesTheX87) {
     for (int shift = 0; shift <= 70; ++shift) {
         // The bits of b that land below a's last place.
         const int below = std::min(shift, 64);
-        const std::uint64_t belowMask = below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1;
+        const std::uint64_t belowMask =
+            below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1;
         const std::uint64_t half = below == 0 ? 0 : std::uint64_t{1} << (below - 1);
         for (std::uint64_t aSignificand : firstSignificands) {
-            for (std::uint64_t lowBits : {std::uint64_t{0}, half, half + 1, half - 1, belowMask, bits(engine)}) {
+            for (std::uint64_t lowBits :
+                 {std::uint64_t{0}, half, half + 1, half - 1, belowMask, bits(engine)}) {
                 for (int signs = 0; signs < 4; ++signs) {
                     for (int draw = 0; draw < 8; ++draw) {
-                        const std::uint64_t aBits = aSignificand != 0 ? aSignificand : bits(engine) | kTop;
-                        const std::uint64_t bBits = ((bits(engine) | kTop) & ~belowMask) | (lowBits & belowMask) | kTop;
+                        const std::uint64_t aBits =
+                            aSignificand != 0 ? aSignificand : bits(engine) | kTop;
+                        const std::uint64_t bBits =
+                            ((bits(engine) | kTop) & ~belowMask) | (lowBits & belowMask) | kTop;
                         long double a = std::ldexp(static_cast<long double>(aBits), -63);
                         long double b = std::ldexp(static_cast<long double>(bBits), -63 - shift);
                         if (signs & 1) a = -a;
@@ -138,11 +145,13 @@ TEST(SoftTrigDifferentialTest, OneStepTwoSumMatchesTheX87) {
                         if ((test::BitsOf(SoftExtended(gotSum)) != test::BitsOf(sum) ||
                              test::BitsOf(SoftExtended(gotError)) != test::BitsOf(error)) &&
                             ++failures <= 10) {
-                            ADD_FAILURE() << test::Describe(test::BitsOf(a)) << " + " << test::Describe(test::BitsOf(b))
-                                          << ": sum " << test::Describe(test::BitsOf(SoftExtended(gotSum)))
-                                          << " error " << test::Describe(test::BitsOf(SoftExtended(gotError)))
-                                          << ", the x87 gives " << test::Describe(test::BitsOf(sum)) << " and "
-                                          << test::Describe(test::BitsOf(error));
+                            ADD_FAILURE()
+                                << test::Describe(test::BitsOf(a)) << " + "
+                                << test::Describe(test::BitsOf(b)) << ": sum "
+                                << test::Describe(test::BitsOf(SoftExtended(gotSum))) << " error "
+                                << test::Describe(test::BitsOf(SoftExtended(gotError)))
+                                << ", the x87 gives " << test::Describe(test::BitsOf(sum))
+                                << " and " << test::Describe(test::BitsOf(error));
                         }
                     }
                 }
@@ -162,7 +171,9 @@ TEST(SoftTrigDifferentialTest, ExactProductMatchesTheX87) {
     std::uniform_int_distribution<std::uint64_t> bits;
     std::uniform_int_distribution<int> exponents(-40, 40);
     // A whole number of `width` bits, the top one set.
-    const auto Whole = [&](int width) { return (bits(engine) | std::uint64_t{1} << 63) >> (64 - width); };
+    const auto Whole = [&](int width) {
+        return (bits(engine) | std::uint64_t{1} << 63) >> (64 - width);
+    };
     int served = 0;
     int failures = 0;
     for (int k = 1; k <= 63; ++k) {
@@ -176,12 +187,13 @@ TEST(SoftTrigDifferentialTest, ExactProductMatchesTheX87) {
             if (draw & 1) a = -a;
             if (draw & 2) b = -b;
             const long double product = a * b;
-            const UnpackedExtended got = ExactProduct(
-                UnpackedExtended(test::ToSoftware(test::BitsOf(a))),
-                UnpackedExtended(test::ToSoftware(test::BitsOf(b))));
+            const UnpackedExtended got =
+                ExactProduct(UnpackedExtended(test::ToSoftware(test::BitsOf(a))),
+                             UnpackedExtended(test::ToSoftware(test::BitsOf(b))));
             if (test::BitsOf(SoftExtended(got)) != test::BitsOf(product) && ++failures <= 10) {
-                ADD_FAILURE() << test::Describe(test::BitsOf(a)) << " * " << test::Describe(test::BitsOf(b))
-                              << " = " << test::Describe(test::BitsOf(SoftExtended(got)))
+                ADD_FAILURE() << test::Describe(test::BitsOf(a)) << " * "
+                              << test::Describe(test::BitsOf(b)) << " = "
+                              << test::Describe(test::BitsOf(SoftExtended(got)))
                               << ", the x87 gives " << test::Describe(test::BitsOf(product));
             }
         }

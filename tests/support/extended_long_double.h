@@ -15,12 +15,15 @@ inline long double ToLongDouble(Extended x) {
 #ifdef WAVEMIX_HARDWARE_EXTENDED
     return x;
 #else
-    if (x.IsNaN()) return std::copysign(std::numeric_limits<long double>::quiet_NaN(), x.Negative() ? -1.0L : 1.0L);
-    if (x.IsInfinity()) return (x.Negative() ? -1 : 1) * std::numeric_limits<long double>::infinity();
+    if (x.IsNaN())
+        return std::copysign(std::numeric_limits<long double>::quiet_NaN(),
+                             x.Negative() ? -1.0L : 1.0L);
+    if (x.IsInfinity())
+        return (x.Negative() ? -1 : 1) * std::numeric_limits<long double>::infinity();
     if (x.IsZero()) return x.Negative() ? -0.0L : 0.0L;
     const SoftExtended::Unpacked u = x.Unpack();
-    const long double magnitude = std::ldexp(static_cast<long double>(u.significand),
-                                             u.exponent - SoftExtended::kBias - 63);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(u.significand), u.exponent - SoftExtended::kBias - 63);
     return u.negative ? -magnitude : magnitude;
 #endif
 }

@@ -14,23 +14,24 @@
 
 // Inflates source into exactly targetSize bytes at target; 0 where the data
 // is not a zlib stream of that size.
-EM_JS(int, InflateWithNode, (const unsigned char* source, int sourceSize, unsigned char* target,
-                             int targetSize), {
-    try {
-        const out = require('zlib').inflateSync(HEAPU8.subarray(source, source + sourceSize));
-        if (out.length !== targetSize) return 0;
-        HEAPU8.set(out, target);
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
+EM_JS(int, InflateWithNode,
+      (const unsigned char* source, int sourceSize, unsigned char* target, int targetSize), {
+          try {
+              const out = require('zlib').inflateSync(HEAPU8.subarray(source, source + sourceSize));
+              if (out.length != = targetSize) return 0;
+              HEAPU8.set(out, target);
+              return 1;
+          } catch (e) {
+              return 0;
+          }
+      });
 
 namespace wavemix::test {
 namespace {
 
 std::uint32_t BigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
@@ -69,12 +70,23 @@ bool Unfilter(std::vector<std::uint8_t>& data, int height, int stride, int step)
             const int upLeft = above && i >= step ? above[1 + i - step] : 0;
             int predicted;
             switch (filter) {
-                case 0: predicted = 0; break;
-                case 1: predicted = left; break;
-                case 2: predicted = up; break;
-                case 3: predicted = (left + up) / 2; break;
-                case 4: predicted = Paeth(left, up, upLeft); break;
-                default: return false;
+                case 0:
+                    predicted = 0;
+                    break;
+                case 1:
+                    predicted = left;
+                    break;
+                case 2:
+                    predicted = up;
+                    break;
+                case 3:
+                    predicted = (left + up) / 2;
+                    break;
+                case 4:
+                    predicted = Paeth(left, up, upLeft);
+                    break;
+                default:
+                    return false;
             }
             pixels[i] = static_cast<std::uint8_t>(pixels[i] + predicted);
         }
@@ -88,7 +100,8 @@ bool ReadPng(const std::filesystem::path& path, RgbImage& image, PngHeader* head
     std::vector<std::uint8_t> file;
     if (!ReadFile(path, file)) return false;
     constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (file.size() < 33 || !std::equal(std::begin(kSignature), std::end(kSignature), file.begin())) {
+    if (file.size() < 33 ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), file.begin())) {
         return false;
     }
     int width = 0;

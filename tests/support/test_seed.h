@@ -13,7 +13,8 @@ namespace wavemix::test {
 inline std::uint64_t TestSeed() {
     const char* given = std::getenv("WAVEMIX_TEST_SEED");
     const std::uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device{}();
-    std::printf("seed %llu (set WAVEMIX_TEST_SEED to replay)\n", static_cast<unsigned long long>(seed));
+    std::printf("seed %llu (set WAVEMIX_TEST_SEED to replay)\n",
+                static_cast<unsigned long long>(seed));
     return seed;
 }
 

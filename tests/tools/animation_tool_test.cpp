@@ -135,13 +135,12 @@ pid_t FfmpegOf(pid_t tool) {
 // its ffmpeg: what the caller ignored stays ignored.
 TEST_F(RenderToolTest, Mp4UnderNohupSurvivesAHangup) {
     const fs::path video = folder_ / "turn.mp4";
-    const StartedTool tool =
-        Start({"--type", "4", "--terms", "16", "--curve", "--size", "512x512", "--step", "2", "-o",
-               video.string()},
-              [] {
-                  setpgid(0, 0);
-                  std::signal(SIGHUP, SIG_IGN);
-              });
+    const StartedTool tool = Start({"--type", "4", "--terms", "16", "--curve", "--size", "512x512",
+                                    "--step", "2", "-o", video.string()},
+                                   [] {
+                                       setpgid(0, 0);
+                                       std::signal(SIGHUP, SIG_IGN);
+                                   });
     ASSERT_NE(FfmpegOf(tool.pid), 0) << "ffmpeg never ran";
     kill(-tool.pid, SIGHUP);
     const RunResult run = Finish(tool);
@@ -152,8 +151,16 @@ TEST_F(RenderToolTest, Mp4UnderNohupSurvivesAHangup) {
 // An ffmpeg that fails is named with its cause: the signal that ended it,
 // the file-size limit, or its own last line.
 TEST_F(RenderToolTest, Mp4FailureNamesTheCause) {
-    const std::vector<std::string> args = {"--type", "4", "--terms", "16", "--curve", "--size",
-                                           "512x512", "--step", "2", "-o",
+    const std::vector<std::string> args = {"--type",
+                                           "4",
+                                           "--terms",
+                                           "16",
+                                           "--curve",
+                                           "--size",
+                                           "512x512",
+                                           "--step",
+                                           "2",
+                                           "-o",
                                            (folder_ / "turn.mp4").string()};
     {
         SCOPED_TRACE("killed");

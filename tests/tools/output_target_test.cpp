@@ -274,8 +274,8 @@ bool WritesInto(pid_t pid, const fs::path& folder, const fs::path& target) {
 // is stopped once it has the new file open, so that the signal surely
 // arrives mid-write.
 TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
-    const std::vector<int> catchable = {SIGHUP,  SIGINT,  SIGQUIT,  SIGPIPE,  SIGALRM,
-                                        SIGTERM, SIGUSR1, SIGUSR2,  SIGXCPU,  SIGXFSZ,
+    const std::vector<int> catchable = {SIGHUP,    SIGINT,  SIGQUIT,  SIGPIPE, SIGALRM,
+                                        SIGTERM,   SIGUSR1, SIGUSR2,  SIGXCPU, SIGXFSZ,
                                         SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX};
     std::vector<int> all = catchable;
     all.push_back(SIGKILL);
@@ -306,9 +306,9 @@ TEST_F(RenderToolTest, SignalsLeaveNoTemporaryFile) {
             bool caught = false;
             // The tool may finish between seeing the file and stopping it; then again.
             for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-                const StartedTool tool = Start(
-                    {"--size", "4096x4096", "--curve", "-o", target.string()}, noCoreFile,
-                    way.wrapper);
+                const StartedTool tool =
+                    Start({"--size", "4096x4096", "--curve", "-o", target.string()}, noCoreFile,
+                          way.wrapper);
                 while (!WritesInto(tool.pid, folder_, target) &&
                        waitpid(tool.pid, nullptr, WNOHANG) == 0) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -417,7 +417,8 @@ TEST_F(InPlaceTest, SignalWhileReplacingLeavesAWholeFile) {
 TEST_F(InPlaceTest, TwoWritersTakeTurns) {
     const std::string large = Reference("300x300");
     const std::string small = Reference("64x36");
-    const StartedTool first = Start({"--size", "300x300", "-o", target_.string()}, nullptr, strace_);
+    const StartedTool first =
+        Start({"--size", "300x300", "-o", target_.string()}, nullptr, strace_);
     ASSERT_TRUE(WaitFor([&] { return NewBytesIn() || waitpid(first.pid, nullptr, WNOHANG) != 0; }));
     const RunResult second = Run({"--size", "64x36", "-o", target_.string()});
     const RunResult firstRun = Finish(first);

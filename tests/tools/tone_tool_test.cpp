@@ -12,7 +12,8 @@ namespace {
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
 }
 
@@ -37,8 +38,8 @@ TEST_F(RenderToolTest, ToneIsAWavOfTheLengthAskedFor) {
         ASSERT_EQ(bytes.size(), 44 + 2 * c.samples);
         EXPECT_EQ(bytes.substr(0, 4), "RIFF");
         EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
-        EXPECT_EQ(LittleEndian(bytes, 20, 2), 1u);   // PCM
-        EXPECT_EQ(LittleEndian(bytes, 22, 2), 1u);   // mono
+        EXPECT_EQ(LittleEndian(bytes, 20, 2), 1u);  // PCM
+        EXPECT_EQ(LittleEndian(bytes, 22, 2), 1u);  // mono
         EXPECT_EQ(LittleEndian(bytes, 24, 4), 48000u);
         EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);
         EXPECT_EQ(LittleEndian(bytes, 40, 4), 2 * c.samples);

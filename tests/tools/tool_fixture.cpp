@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <thread>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace wavemix {
 
@@ -73,9 +73,12 @@ std::vector<std::string> StraceDelaying(const std::string& call, const std::stri
     // checked by the other tests.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::vector<std::string> strace = {
-        "env", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0",
-        "strace", "-qq", "-o", "/dev/null", "-e", "trace=" + call,
-        "-e", "inject=" + call + ":" + delay, "--"};
+        "env",    std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0",
+        "strace", "-qq",
+        "-o",     "/dev/null",
+        "-e",     "trace=" + call,
+        "-e",     "inject=" + call + ":" + delay,
+        "--"};
     if (std::system("strace -qq -o /dev/null -e trace=none true >/dev/null 2>&1") != 0) {
         why = "strace is missing or may not trace processes here";
         return {};

@@ -147,7 +147,11 @@ TEST(ExtendedTrigTest, LargeAndSpecialArguments) {
     UlpChecker checker;
     for (double x : {2048.0, 2048.5, 4285.0, 1e6, -1e6, 0x1p24 - 1}) checker.Check(x);
     std::printf("wide reduction: worst %.3f ulp\n", static_cast<double>(checker.WorstUlps()));
-    const double beyond[] = {0x1p24, -0x1p24, 1e18, 0x1p70, std::numeric_limits<double>::infinity(),
+    const double beyond[] = {0x1p24,
+                             -0x1p24,
+                             1e18,
+                             0x1p70,
+                             std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
     for (double x : beyond) {
         SCOPED_TRACE(testing::Message() << "x = " << x);

@@ -143,11 +143,11 @@ TEST(ScalingTest, ZoomInQuarterStepsDrawsThePictureAtThatScale) {
     ASSERT_TRUE(directory.isValid());
     const QString file = directory.filePath(QStringLiteral("zoom1.5.png"));
     QString errors;
-    const QImage got = GrabWindow(
-        file, QProcessEnvironment::systemEnvironment(),
-        {QStringLiteral("--zoom"), QStringLiteral("1.5"), QStringLiteral("--terms"),
-         QStringLiteral("9"), QStringLiteral("--angle"), QStringLiteral("135")},
-        GrabScreen::kLargeXServer, QStringLiteral("2560x1600x24"), &errors);
+    const QImage got =
+        GrabWindow(file, QProcessEnvironment::systemEnvironment(),
+                   {QStringLiteral("--zoom"), QStringLiteral("1.5"), QStringLiteral("--terms"),
+                    QStringLiteral("9"), QStringLiteral("--angle"), QStringLiteral("135")},
+                   GrabScreen::kLargeXServer, QStringLiteral("2560x1600x24"), &errors);
     ASSERT_EQ(got.size(), QSize(1512, 1061));
     EXPECT_TRUE(ProgramLines(errors).isEmpty()) << errors.toStdString();
     // The vector device's picture at 1.5, pixel for pixel, where the plot
@@ -214,18 +214,19 @@ TEST(ScalingTest, AutoZoomFitsTheScreenAndALargerWindowSaysWhichFits) {
         {"1920x1080x24",
          {QStringLiteral("--zoom"), QStringLiteral("2")},
          {2016, 1414},
-         {QStringLiteral("wavemix: das Fenster (2016 × 1414 Pixel) ist größer als der freie Bereich "
-                         "des Bildschirms (1920 × 1080); --zoom 1.5 passt")}},
+         {QStringLiteral(
+             "wavemix: das Fenster (2016 × 1414 Pixel) ist größer als der freie Bereich "
+             "des Bildschirms (1920 × 1080); --zoom 1.5 passt")}},
     };
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen << " " << c.options.join(' ').toStdString());
         QString errors;
-        const QImage got = GrabWindow(directory.filePath(QStringLiteral("auto.png")),
-                                      QProcessEnvironment::systemEnvironment(), c.options,
-                                      GrabScreen::kLargeXServer, QString::fromLatin1(c.screen),
-                                      &errors);
+        const QImage got =
+            GrabWindow(directory.filePath(QStringLiteral("auto.png")),
+                       QProcessEnvironment::systemEnvironment(), c.options,
+                       GrabScreen::kLargeXServer, QString::fromLatin1(c.screen), &errors);
         EXPECT_EQ(got.size(), c.window);
         EXPECT_EQ(ProgramLines(errors), c.said) << errors.toStdString();
     }
