@@ -14,17 +14,20 @@
 
 // Inflates source into exactly targetSize bytes at target; 0 where the data
 // is not a zlib stream of that size.
-EM_JS(int, InflateWithNode,
-      (const unsigned char* source, int sourceSize, unsigned char* target, int targetSize), {
-          try {
-              const out = require('zlib').inflateSync(HEAPU8.subarray(source, source + sourceSize));
-              if (out.length != = targetSize) return 0;
-              HEAPU8.set(out, target);
-              return 1;
-          } catch (e) {
-              return 0;
-          }
-      });
+// The body is JavaScript, which clang-format would split as C++ (!== into != =).
+// clang-format off
+EM_JS(int, InflateWithNode, (const unsigned char* source, int sourceSize, unsigned char* target,
+                             int targetSize), {
+    try {
+        const out = require('zlib').inflateSync(HEAPU8.subarray(source, source + sourceSize));
+        if (out.length !== targetSize) return 0;
+        HEAPU8.set(out, target);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
 
 namespace wavemix::test {
 namespace {
