@@ -1,6 +1,7 @@
 #include "address_settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -149,6 +150,15 @@ AddressError ReadAddress(const std::vector<AddressPair>& pairs, AddressStart& st
         start.language = language.language;
     }
     return error;
+}
+
+bool WithinRanges(const PlotSettings& settings) {
+    const auto within = [](double value, const SettingRange& range) {
+        return value >= range.minimum && value <= range.maximum;
+    };
+    return within(settings.functionType, kFunctionTypeRange) &&
+           within(settings.termCount, kTermCountRange) && within(settings.radius, kRadiusRange) &&
+           within(settings.angle, kAngleRange) && settings.angle == std::floor(settings.angle);
 }
 
 std::string NoticeText(std::string_view text) {

@@ -51,6 +51,11 @@ using AddressPair = std::pair<std::string, std::string>;
 // that the notice speaks the language asked for.
 AddressError ReadAddress(const std::vector<AddressPair>& pairs, AddressStart& start);
 
+// Whether `settings` lie within the window's ranges, the only ones the
+// painter is made for: more terms would write past the term table, and a
+// radius of 0 would divide by it. The module's entry points refuse others.
+bool WithinRanges(const PlotSettings& settings);
+
 // A name or value as the notice shows it: escaped as the tool's messages
 // escape control characters, and cut with "…" after kNoticeTextLength
 // characters, so that a long address cannot stretch the page.

@@ -113,10 +113,13 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
 
 // The address's pairs, one call each, then wavemix_read_address. Each text
 // comes with its size in bytes, so that a NUL inside is read, not an end.
-EMSCRIPTEN_KEEPALIVE void wavemix_add_address_pair(const char* name, int nameSize,
-                                                   const char* value, int valueSize) {
+// 0 when a text is missing or its size negative, and nothing is kept.
+EMSCRIPTEN_KEEPALIVE int wavemix_add_address_pair(const char* name, int nameSize, const char* value,
+                                                  int valueSize) {
+    if (name == nullptr || value == nullptr || nameSize < 0 || valueSize < 0) return 0;
     wavemix::PendingPairs().emplace_back(std::string(name, static_cast<std::size_t>(nameSize)),
                                          std::string(value, static_cast<std::size_t>(valueSize)));
+    return 1;
 }
 
 // The start settings as JSON, or the reason they were refused; the zoom as
@@ -159,7 +162,8 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_read_address() {
 }
 
 // The picture for the settings as RGBA bytes, kPlotWidth × kPlotHeight, in
-// memory that stays valid until the next call.
+// memory that stays valid until the next call. Null for settings outside the
+// window's ranges or a curve flag other than 0 and 1.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int radius, int angle,
                                                        int curve) {
     using namespace wavemix;
@@ -170,6 +174,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
     settings.radius = radius;
     settings.angle = angle;
     settings.showCurve = curve != 0;
+    if (!WithinRanges(settings) || (curve != 0 && curve != 1)) return nullptr;
     const DrawingSurface picture = PaintPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
     const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
     // 0xFFRRGGBB to the bytes R, G, B, A: a word 0xFFBBGGRR in WebAssembly's
@@ -191,7 +196,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint(int type, int terms, int 
 
 // The GIF of one turn that wavemix-render writes for these settings with its
 // default timing, in memory that stays valid until the next call; its size
-// through wavemix_gif_size. Null when it could not be made.
+// through wavemix_gif_size. Null when it could not be made, or for settings
+// outside the window's ranges.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_gif(int type, int terms, int radius, int curve) {
     using namespace wavemix;
     MemorySink& sink = GifSink();
@@ -201,6 +207,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_gif(int type, int terms, int ra
     request.settings.termCount = terms;
     request.settings.radius = radius;
     request.settings.showCurve = curve != 0;
+    if (!WithinRanges(request.settings) || (curve != 0 && curve != 1)) return nullptr;
     const ExportProgress progress = [](int done, int total) {
         ReportGifProgress(done, total);
         return true;

@@ -177,6 +177,29 @@ TEST(AddressSettings, ARefusalCarriesWhatTheNoticeNames) {
     EXPECT_EQ(error.value, "4");
 }
 
+// The module paints only within the window's ranges.
+TEST(AddressSettings, WithinRangesHoldsTheWindowsRanges) {
+    const struct {
+        const char* what;
+        PlotSettings settings;
+        bool within;
+    } cases[] = {
+        {"the start", {}, true},
+        {"every range's ends",
+         {.angle = 720, .termCount = 16, .radius = 100, .functionType = 10},
+         true},
+        {"the lower ends", {.angle = 0, .termCount = 2, .radius = 40, .functionType = 0}, true},
+        {"terms beyond the table", {.termCount = 21}, false},
+        {"one term", {.termCount = 1}, false},
+        {"a radius of 0", {.radius = 0}, false},
+        {"a type beyond the series", {.functionType = kFunctionTypeRange.maximum + 1}, false},
+        {"a negative type", {.functionType = -1}, false},
+        {"an angle beyond a turn and back", {.angle = 721}, false},
+        {"a part of a degree", {.angle = 0.5}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithinRanges(c.settings), c.within) << c.what;
+}
+
 TEST(AddressSettings, TheNoticeShowsControlCharactersEscapedAndCutsLongTexts) {
     const std::string forty(kNoticeTextLength, 'x');
     const std::string umlauts = [] {

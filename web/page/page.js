@@ -103,6 +103,10 @@
   function Paint() {
     const s = ReadPlotSettings();
     const at = core._wavemix_paint(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0);
+    if (!at) {
+      notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
+      return;
+    }
     image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
     context.putImageData(image, 0, 0);
     ++page.paints;

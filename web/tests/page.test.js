@@ -130,6 +130,27 @@ describe(`the page in ${kind}`, () => {
     }
   });
 
+  test('the core\'s entry points refuse what is out of range instead of painting it', async () => {
+    const page = await OpenPage(browser, '');
+    const answers = await page.evaluate(async () => {
+      const core = await WavemixModule();
+      const paint = (...settings) => core._wavemix_paint(...settings) !== 0;
+      const gif = (...settings) => core._wavemix_gif(...settings) !== 0;
+      return {
+        valid: paint(2, 16, 70, 720, 1),
+        refused: [paint(2, 21, 70, 0, 0), paint(2, 1, 70, 0, 0), paint(2, 2, 0, 0, 0),
+                  paint(11, 2, 70, 0, 0), paint(-1, 2, 70, 0, 0), paint(2, 2, 70, 721, 0),
+                  paint(2, 2, 70, -1, 0), paint(2, 2, 70, 0, 2),
+                  gif(2, 21, 70, 0), gif(2, 2, 0, 0),
+                  core._wavemix_add_address_pair(0, 1, 0, 1) !== 0,
+                  core._wavemix_add_address_pair(8, -1, 8, 0) !== 0],
+      };
+    });
+    assert.equal(answers.valid, true);
+    assert.deepEqual(answers.refused, Array(12).fill(false));
+    await page.close();
+  });
+
   test('the picture is named in words, anew after a change and when the animation stops', async () => {
     const page = await OpenPage(browser, '?type=4&terms=16&radius=100&angle=137');
     const Label = () => page.$eval('#plot', (e) => [e.getAttribute('role'), e.getAttribute('aria-label')]);
