@@ -153,12 +153,12 @@ AddressError ReadAddress(const std::vector<AddressPair>& pairs, AddressStart& st
 }
 
 bool WithinRanges(const PlotSettings& settings) {
-    const auto within = [](double value, const SettingRange& range) {
-        return value >= range.minimum && value <= range.maximum;
-    };
-    return within(settings.functionType, kFunctionTypeRange) &&
-           within(settings.termCount, kTermCountRange) && within(settings.radius, kRadiusRange) &&
-           within(settings.angle, kAngleRange) && settings.angle == std::floor(settings.angle);
+    // The angle is a double: a whole number of degrees within its range.
+    const double angle = settings.angle;
+    return kFunctionTypeRange.Contains(settings.functionType) &&
+           kTermCountRange.Contains(settings.termCount) && kRadiusRange.Contains(settings.radius) &&
+           angle >= kAngleRange.minimum && angle <= kAngleRange.maximum &&
+           angle == std::floor(angle);
 }
 
 std::string NoticeText(std::string_view text) {

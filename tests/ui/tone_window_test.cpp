@@ -15,6 +15,9 @@
 namespace wavemix {
 namespace {
 
+// What the window says when the tone stops on its own.
+const std::string kStopped = "Die Wiedergabe des Tons ist abgebrochen.";
+
 QAction* ToneAction(QWidget& window) {
     for (QAction* action : window.actions()) {
         if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T)) return action;
@@ -102,7 +105,7 @@ TEST_F(ToneWindowTest, ServerThatDiesEndsTheToneWithOneMessageAndARestartPlaysAg
     server_.Kill();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
     QTest::qWait(300);  // a second message would come now
-    EXPECT_EQ(closer.Texts(), std::vector<std::string>{"Die Wiedergabe des Tons ist abgebrochen."});
+    EXPECT_EQ(closer.Texts(), std::vector<std::string>{kStopped});
     EXPECT_FALSE(tone->isChecked());
 
     server_.Restart();
@@ -123,7 +126,7 @@ TEST_F(ToneWindowTest, ServerThatStopsAnsweringLeavesTheWindowAnsweringAndPlaysO
     Rx2->SetValue(45);
     EXPECT_EQ(TakePaints(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Texts().empty(); }, 10'000));
-    EXPECT_EQ(closer.Texts(), std::vector<std::string>{"Die Wiedergabe des Tons ist abgebrochen."});
+    EXPECT_EQ(closer.Texts(), std::vector<std::string>{kStopped});
     EXPECT_FALSE(tone->isChecked());
     // Asked again while the server still sleeps, the tone gives up again, once
     // the server has had its time to answer.
