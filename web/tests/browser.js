@@ -9,19 +9,24 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
 const {ReadPng} = require('./png');
+const {LaunchWebKit} = require('./webkit');
 
 const root = path.resolve(__dirname, '../..');
 const pageFile = process.env.WAVEMIX_PAGE || path.join(root, 'build-web/wavemix.html');
 const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wavemix-render');
 
-// The browsers from Debian that the page is tested in, headless.
-const kBrowsers = ['chromium', 'firefox'];
+// The browsers from Debian that the page is tested in: Chromium and Firefox
+// headless, and WebKitGTK, the engine of every iPad browser.
+const kBrowsers = ['chromium', 'firefox', 'webkit'];
+const kViewport = {width: 1100, height: 820};
 
 // `kind` of kBrowsers in the given browser language. Chromium, headless,
 // takes navigator.language from the accepted languages, and as root it needs
-// no sandbox of its own; Firefox is driven through WebDriver BiDi.
+// no sandbox of its own; Firefox is driven through WebDriver BiDi, WebKit
+// through its WebDriver and a stand-in for puppeteer's few calls.
 function Launch(kind, language = 'de-DE') {
-  const common = {headless: true, defaultViewport: {width: 1100, height: 820}};
+  if (kind === 'webkit') return LaunchWebKit(language, kViewport);
+  const common = {headless: true, defaultViewport: kViewport};
   if (kind === 'firefox') {
     return puppeteer.launch({
       ...common,

@@ -1,6 +1,7 @@
-// The page in headless Chromium and Firefox, opened from its file: the same
-// picture and GIF as wavemix-render, the window's keys, tab order, stepping
-// button, animation speed, languages and start settings in the address.
+// The page in headless Chromium and Firefox and in WebKitGTK, opened from its
+// file: the same picture and GIF as wavemix-render, the window's keys, tab
+// order, stepping button, animation speed, languages and start settings in
+// the address.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -321,7 +322,9 @@ describe(`the page in ${kind}`, () => {
     await page.close();
   });
 
-  test('the animation wraps from 720 to 0 and starts from the address', async () => {
+  test('the animation wraps from 720 to 0 and starts from the address',
+       {skip: kind === 'webkit' && 'WebKitWebDriver has no BiDi, which runs a script before the page\'s own'},
+       async () => {
     const page = await browser.newPage();
     // Every frame's angle, from the page's first frame on.
     await page.evaluateOnNewDocument(() => {
@@ -376,7 +379,6 @@ describe(`the page in ${kind}`, () => {
       await AssertSamePicture(page, ['--type', '5', '--terms', '7']);
       await page.close();
     } finally {
-      await browser.defaultBrowserContext().clearPermissionOverrides();
       server.close();
     }
   });
