@@ -174,6 +174,9 @@ describe(`the page in ${kind}`, () => {
     const Open = () => page.$eval('#help', (e) => e.open);
     await page.keyboard.press('F1');
     assert.equal(await Open(), true);
+    // It is read from the top, its title focused, also a frame later.
+    assert.deepEqual(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(
+        [document.getElementById('help').scrollTop, document.activeElement.id])))), [0, 'help-title']);
     const series = await page.$$eval('#help-text table:first-of-type tr',
                                      (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
     const captions = await page.$$eval('#RG2 label', (labels) => labels.map((label) => label.textContent));
