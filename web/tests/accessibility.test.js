@@ -9,13 +9,17 @@ const {kBrowsers, Launch, OpenPage} = require('./browser');
 
 const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-// Each serious or critical finding as its rule, impact and element.
-async function SeriousFindings(page) {
+// axe-core's script, put into the page.
+async function AddAxe(page) {
   await page.evaluate((source) => {
     const script = document.createElement('script');
     script.textContent = source;
     document.head.append(script);
   }, kAxe);
+}
+
+// Each serious or critical finding as its rule, impact and element.
+function SeriousFindings(page) {
   return page.evaluate(async () => {
     const {violations} = await axe.run(document, {resultTypes: ['violations']});
     return violations.flatMap(({id, nodes}) => nodes
@@ -24,23 +28,25 @@ async function SeriousFindings(page) {
   });
 }
 
-async function OpenHelp(page) {
-  await page.keyboard.press('F1');
-  assert.equal(await page.$eval('#help', (e) => e.open), true);
-}
-
-// Each state: its address, and how it is reached and seen to be. axe judges
-// the contrast only of what is in view, so the help is seen at both ends.
-const kStates = [
-  ['at the start', '', async () => {}],
-  ['with the help open', '', OpenHelp],
-  ['with the help at its end', '', async (page) => {
-    await OpenHelp(page);
-    assert.ok(await page.$eval('#help', (e) => (e.scrollTop = e.scrollHeight) > 0));
-  }],
-  ['with a refused address\'s notice', '?terms=99', async (page) => {
-    assert.notEqual(await page.$eval('#notice', (e) => e.textContent), '');
-  }],
+// The page from each address, and the states that it is taken through one
+// after the other, each seen to be reached. axe judges the contrast only of
+// what is in view, so the help is seen at both ends.
+const kVisits = [
+  ['', [
+    ['at the start', async () => {}],
+    ['with the help open', async (page) => {
+      await page.keyboard.press('F1');
+      assert.equal(await page.$eval('#help', (e) => e.open), true);
+    }],
+    ['with the help at its end', async (page) => {
+      assert.ok(await page.$eval('#help', (e) => (e.scrollTop = e.scrollHeight) > 0));
+    }],
+  ]],
+  ['?terms=99', [
+    ['with a refused address\'s notice', async (page) => {
+      assert.notEqual(await page.$eval('#notice', (e) => e.textContent), '');
+    }],
+  ]],
 ];
 
 for (const kind of kBrowsers) {
@@ -49,13 +55,19 @@ describe(`axe-core in ${kind}`, () => {
   before(async () => { browser = await Launch(kind); });
   after(async () => { await browser.close(); });
 
-  for (const [state, query, Reach] of kStates) {
-    test(`no serious or critical finding ${state}`, async () => {
+  test('no serious or critical finding at the start, in the help and with a refused address\'s notice',
+       async () => {
+    const findings = [];
+    for (const [query, states] of kVisits) {
       const page = await OpenPage(browser, query);
-      await Reach(page);
-      assert.deepEqual(await SeriousFindings(page), []);
+      await AddAxe(page);
+      for (const [state, Reach] of states) {
+        await Reach(page);
+        findings.push(...(await SeriousFindings(page)).map((finding) => `${state}: ${finding}`));
+      }
       await page.close();
-    });
-  }
+    }
+    assert.deepEqual(findings, []);
+  });
 });
 }
