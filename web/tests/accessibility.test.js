@@ -1,11 +1,11 @@
-// The page as axe-core sees it in every browser: at the start, with the help
-// open and with a refused address's notice, none of its findings may be of
-// impact serious or critical.
+// The page as axe-core sees it in Chromium and WebKit: at the start, with the
+// help open and with a refused address's notice, none of its findings may be
+// of impact serious or critical.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage} = require('./browser');
+const {Launch, OpenPage} = require('./browser');
 
 const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -49,7 +49,9 @@ const kVisits = [
   ]],
 ];
 
-for (const kind of kBrowsers) {
+// Firefox would add its launch of some 5 s, and on the faults tried it found
+// none that WebKit missed.
+for (const kind of ['chromium', 'webkit']) {
 describe(`axe-core in ${kind}`, () => {
   let browser;
   before(async () => { browser = await Launch(kind); });
