@@ -64,7 +64,9 @@ function CheckPageTexts(script) {
     if (!(german in texts.en)) throw new Error(`page.js: no English text for '${german}'`);
   }
 }
-CheckPageTexts(read(path.join(pageDir, 'page.js')));
+// The page's scripts, in the order they run: page.js uses the others.
+const script = ['page_layout.js', 'page.js'].map((name) => read(path.join(pageDir, name))).join('\n');
+CheckPageTexts(script);
 // Inside a script element only "</script" could end it early.
 const InScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 const parts = {
@@ -72,7 +74,7 @@ const parts = {
   '@STYLE@': read(path.join(pageDir, 'page.css')),
   '@MODULE@': InScript(read(moduleFile)),
   '@TEXTS@': InScript(JSON.stringify(texts)),
-  '@SCRIPT@': InScript(read(path.join(pageDir, 'page.js'))),
+  '@SCRIPT@': InScript(script),
   '@VERSION@': version,
   '@COPYRIGHT@': EscapeHtml(copyright),
   '@LICENCE@': EscapeHtml(licence.trimEnd()),

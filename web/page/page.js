@@ -40,7 +40,7 @@
   const {tickMs: kTickMs, firstRepeatMs: kFirstRepeatMs, repeatMs: kRepeatMs} = facts;
 
   document.title = T(document.title);
-  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'gif', 'copy', 'link']) {
+  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'gif', 'copy', 'link', 'fullscreen']) {
     $(id).textContent = T($(id).textContent);
   }
 
@@ -88,7 +88,9 @@
 
   const canvas = $('plot');
   const context = canvas.getContext('2d', {alpha: false});
-  const image = context.createImageData(facts.width, facts.height);
+  // The layout the page has now: its mode, its scale and the device pixels
+  // per picture pixel; set before the first picture.
+  let layout = null;
 
   function ReadPlotSettings() {
     return {
@@ -100,14 +102,38 @@
     };
   }
 
+  // The picture's pixels from the core, as an image of `width` × `height`:
+  // the raster picture itself, or the vector device's at a scale between
+  // whole ones. Null where the core refuses the settings.
+  function PicturePixels(s, scale = null) {
+    const curve = s.curve ? 1 : 0;
+    const at = scale === null ? core._wavemix_paint(s.type, s.terms, s.radius, s.angle, curve)
+                              : core._wavemix_paint_scaled(s.type, s.terms, s.radius, s.angle, curve, scale);
+    if (!at) return null;
+    const width = scale === null ? facts.width : core._wavemix_scaled_width();
+    const height = scale === null ? facts.height : core._wavemix_scaled_height();
+    const image = new ImageData(width, height);
+    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
+    return image;
+  }
+
   function Paint() {
     const s = ReadPlotSettings();
-    const at = core._wavemix_paint(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0);
-    if (!at) {
+    const whole = PageLayout.WholeScale(layout.deviceScale);
+    const image = PicturePixels(s, whole ? null : layout.deviceScale);
+    if (!image) {
       notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
       return;
     }
-    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
+    if (canvas.width !== image.width || canvas.height !== image.height) {
+      canvas.width = image.width;
+      canvas.height = image.height;
+    }
+    // On screen each picture pixel is N × N device pixels, or each canvas
+    // pixel one device pixel; under the stage's zoom a CSS pixel is larger.
+    const cssPerCanvasPixel = (whole || 1) / (window.devicePixelRatio || 1) / layout.stageZoom;
+    canvas.style.width = `${image.width * cssPerCanvasPixel}px`;
+    canvas.style.height = `${image.height * cssPerCanvasPixel}px`;
     context.putImageData(image, 0, 0);
     ++page.paints;
     if (!running) Describe(s);
@@ -225,6 +251,11 @@
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
       button.addEventListener(type, Release);
     }
+    // A hold ends when the page loses the pointer too: another window, another
+    // tab, a closed lid. A long press opens no menu.
+    window.addEventListener('blur', Release);
+    document.addEventListener('visibilitychange', Release);
+    button.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
   const PaintChange = () => {
@@ -234,18 +265,67 @@
   $('CB1').addEventListener('change', PaintChange);
   for (const radio of typeRadios) radio.addEventListener('change', PaintChange);
 
-  // Each picture pixel on a whole number of device pixels, never smoothed:
-  // 1:1 on a plain screen, 2 × 2 on a doubled one.
-  function FitToDevicePixels() {
+  // The layout for the page's size, pointer and device pixels, anew when
+  // any of them changes: a resize, browser zoom, full screen, another screen.
+  const stage = $('stage');
+  function Layout() {
     const ratio = window.devicePixelRatio || 1;
-    const whole = Math.max(1, Math.floor(ratio + 1e-6));
-    canvas.style.width = `${facts.width * whole / ratio}px`;
-    canvas.style.height = `${facts.height * whole / ratio}px`;
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', FitToDevicePixels, {once: true});
+    const coarse = matchMedia('(pointer: coarse)').matches;
+    const body = document.body;
+    body.dataset.layout = 'window';
+    delete body.dataset.touch;
+    stage.style.zoom = '';
+    const chosen = PageLayout.Choose({
+      viewport: {width: document.documentElement.clientWidth, height: window.innerHeight},
+      stage: {width: stage.offsetWidth, height: stage.offsetHeight},
+      picture: {width: facts.width, height: facts.height},
+      coarse,
+      zoom: page.zoom,
+    });
+    body.dataset.layout = chosen.mode;
+    if (chosen.mode === 'column' && coarse) body.dataset.touch = '';
+    const stageZoom = chosen.mode === 'window' ? chosen.scale : 1;
+    if (stageZoom !== 1) stage.style.zoom = String(stageZoom);
+    layout = {mode: chosen.mode, scale: chosen.scale, stageZoom, deviceScale: chosen.scale * ratio};
+    page.layout = layout;
+    Paint();
   }
-  FitToDevicePixels();
+  function FollowDevicePixels() {
+    const ratio = window.devicePixelRatio || 1;
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => {
+      Layout();
+      FollowDevicePixels();
+    }, {once: true});
+  }
+  FollowDevicePixels();
+  window.addEventListener('resize', Layout);
+  matchMedia('(pointer: coarse)').addEventListener('change', Layout);
 
-  const PictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  // The full screen, for a projector: the page at the screen's size, laid
+  // out anew by the resize that follows.
+  const fullscreen = $('fullscreen');
+  fullscreen.hidden = !document.fullscreenEnabled;
+  fullscreen.addEventListener('click', () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.documentElement.requestFullscreen()
+          .catch(() => notice(T('Der Browser lässt die Seite nicht ins Vollbild.')));
+    }
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullscreen.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+  });
+
+  // What the page saves and copies is the picture itself, at its own pixels,
+  // whatever the screen shows it at.
+  function PictureBlob() {
+    const picture = document.createElement('canvas');
+    picture.width = facts.width;
+    picture.height = facts.height;
+    picture.getContext('2d').putImageData(PicturePixels(ReadPlotSettings()), 0, 0);
+    return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+  }
   const SuggestedName = (s, extension) => `wavemix-typ${s.type}-n${s.terms}.${extension}`;
   function Download(blob, name) {
     const url = URL.createObjectURL(blob);
@@ -417,7 +497,7 @@
     }
   });
 
-  Paint();
+  Layout();
   if (start.simulate && !start.error) SetRunning(true);
   page.ready = true;
 })();

@@ -20,8 +20,10 @@ const kBrowsers = ['chromium', 'firefox'];
 // `kind` of kBrowsers in the given browser language. Chromium, headless,
 // takes navigator.language from the accepted languages, and as root it needs
 // no sandbox of its own; Firefox is driven through WebDriver BiDi.
+// The viewport is the window's width at zoom 1 with the page's margins, and
+// higher than it: there the page shows the picture at its own pixels.
 function Launch(kind, language = 'de-DE') {
-  const common = {headless: true, defaultViewport: {width: 1100, height: 820}};
+  const common = {headless: true, defaultViewport: {width: 1024, height: 900}};
   if (kind === 'firefox') {
     return puppeteer.launch({
       ...common,

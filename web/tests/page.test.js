@@ -43,7 +43,7 @@ describe(`the page in ${kind}`, () => {
       ['?type=9&terms=11&radius=55&angle=720', ['--type', '9', '--terms', '11', '--radius', '55', '--angle', '720']],
       ['?type=10&radius=40&angle=359&curve=0', ['--type', '10', '--radius', '40', '--angle', '359']],
       ['?type=0&terms=2&radius=100&angle=45&curve', ['--type', '0', '--radius', '100', '--angle', '45', '--curve']],
-      ['?lang=de&type=7&zoom=1.75', ['--type', '7']],
+      ['?lang=de&type=7&zoom=2', ['--type', '7']],
     ];
     const page = await browser.newPage();
     for (const [query, args] of cases) {
@@ -55,7 +55,7 @@ describe(`the page in ${kind}`, () => {
       });
       assert.equal(await Text(page, 'notice'), '', query);
     }
-    assert.equal(await page.evaluate(() => window.wavemixPage.zoom), '1.75');
+    assert.equal(await page.evaluate(() => window.wavemixPage.zoom), '2');
     await page.close();
   });
 
