@@ -235,21 +235,25 @@
       held = null;
       delete button.dataset.pressed;
     };
-    button.addEventListener('pointerdown', (event) => {
+    // The press is taken where it is, not where the browser sends it: a
+    // browser adjusting a finger's tap to the nearest focusable element would
+    // hand a tap on the button to the field beside it.
+    const box = button.parentElement;
+    box.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
-      event.preventDefault();
-      field.focus();
       const half = HalfAt(event);
       if (!half) return;
-      button.setPointerCapture(event.pointerId);
+      event.preventDefault();
+      field.focus();
+      box.setPointerCapture(event.pointerId);
       held = {half, over: half, due: performance.now() + kFirstRepeatMs};
       button.dataset.pressed = half;
       Step();
       held.timer = setTimeout(Wake, kFirstRepeatMs);
     });
-    button.addEventListener('pointermove', (event) => { if (held) held.over = HalfAt(event); });
+    box.addEventListener('pointermove', (event) => { if (held) held.over = HalfAt(event); });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
-      button.addEventListener(type, Release);
+      box.addEventListener(type, Release);
     }
     // A hold ends when the page loses the pointer too: another window, another
     // tab, a closed lid. A long press opens no menu.

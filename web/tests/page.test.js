@@ -251,10 +251,9 @@ describe(`the page in ${kind}`, () => {
     await page.evaluate(() => {
       window.steps = [];
       const field = document.getElementById('Rx3');
-      const button = field.nextElementSibling;
-      button.addEventListener('pointerdown', () => { window.pressed = performance.now(); }, {capture: true});
-      button.addEventListener('pointerup', () => { window.released = performance.now() - window.pressed; },
-                              {capture: true});
+      document.addEventListener('pointerdown', () => { window.pressed = performance.now(); }, {capture: true});
+      document.addEventListener('pointerup', () => { window.released = performance.now() - window.pressed; },
+                                {capture: true});
       new MutationObserver(() => window.steps.push(performance.now() - window.pressed))
           .observe(field, {attributeFilter: ['aria-valuenow']});
     });
