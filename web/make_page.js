@@ -17,8 +17,9 @@ if (!outDir) {
 const read = (file) => fs.readFileSync(file, 'utf8');
 
 // The contexts whose texts the page shows: the window, its picture menu, the
-// start options' messages and the help.
-const kContexts = new Set(['Tphyf2', 'wavemix::PlotExport', 'StartOptions', 'HelpWindow']);
+// start options' messages, the help and the tone's entry and messages.
+const kContexts = new Set(['Tphyf2', 'wavemix::PlotExport', 'StartOptions', 'HelpWindow', 'wavemix::ToneSwitch',
+                           'wavemix::TonePlayer']);
 
 function Unescape(text) {
   return text.replace(/&(lt|gt|quot|apos|amp);/g,
@@ -56,17 +57,17 @@ const texts = {en: {...EnglishTexts(read(tsFile)), ...pageTexts.en}};
 // The script's own German texts, T('...') with string literals, must each have
 // their English: many repeat the window's, and a window text reworded would
 // otherwise leave the page German under English without a word.
-function CheckPageTexts(script) {
+function CheckPageTexts(name, script) {
   const call = /\bT\(((?:\s*'(?:[^'\\]|\\.)*'\s*\+?)+)\)/g;
   for (const [, literals] of script.matchAll(call)) {
     const german = [...literals.matchAll(/'((?:[^'\\]|\\.)*)'/g)]
         .map(([, text]) => text.replace(/\\(.)/g, '$1')).join('');
-    if (!(german in texts.en)) throw new Error(`page.js: no English text for '${german}'`);
+    if (!(german in texts.en)) throw new Error(`${name}: no English text for '${german}'`);
   }
 }
 // The page's scripts, in the order they run: page.js uses the others.
-const script = ['page_layout.js', 'page.js'].map((name) => read(path.join(pageDir, name))).join('\n');
-CheckPageTexts(script);
+const kScripts = ['page_layout.js', 'page_tone.js', 'page.js'];
+for (const name of kScripts) CheckPageTexts(name, read(path.join(pageDir, name)));
 // Inside a script element only "</script" could end it early.
 const InScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 const parts = {
@@ -74,7 +75,7 @@ const parts = {
   '@STYLE@': read(path.join(pageDir, 'page.css')),
   '@MODULE@': InScript(read(moduleFile)),
   '@TEXTS@': InScript(JSON.stringify(texts)),
-  '@SCRIPT@': InScript(script),
+  '@SCRIPT@': InScript(kScripts.map((name) => read(path.join(pageDir, name))).join('\n')),
   '@VERSION@': version,
   '@COPYRIGHT@': EscapeHtml(copyright),
   '@LICENCE@': EscapeHtml(licence.trimEnd()),

@@ -1,9 +1,11 @@
 // What the page calls in the WebAssembly module: the facts the controls are
-// built from, the start settings in the address, and the picture's pixels.
+// built from, the start settings in the address, the picture's pixels and
+// the tone's samples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "scene.h"
 #include "series_catalog.h"
 #include "setting_options.h"
+#include "tone.h"
 #include "window_zoom.h"
 
 namespace wavemix {
@@ -60,15 +63,30 @@ std::vector<AddressPair>& PendingPairs() {
     return pairs;
 }
 
+// The tone the page plays, at the tool's default pitch; none until started.
+std::optional<ToneGenerator>& PageTone() {
+    static std::optional<ToneGenerator> tone;
+    return tone;
+}
+
+bool ToneWithinRanges(int type, int terms) {
+    return kFunctionTypeRange.Contains(type) && kTermCountRange.Contains(terms);
+}
+
+// The most samples one call hands over: a second, far more than the page
+// asks for at a time.
+constexpr int kMaxToneSamples = kToneSampleRate;
+
 }  // namespace
 }  // namespace wavemix
 
 extern "C" {
 
 // The plot's size, the settings' ranges and start values, the series'
-// captions, the animation's tick, the stepping button's repeat, the settings'
-// options as the window and the tool take them and the page's languages: one
-// JSON object, so that the page states none of them itself.
+// captions, the tone's sample rate and pitch, the animation's tick, the stepping
+// button's repeat, the settings' options as the window and the tool take them
+// and the page's languages: one JSON object, so that the page states none of
+// them itself.
 EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
     using namespace wavemix;
     static std::string json;
@@ -78,6 +96,8 @@ EMSCRIPTEN_KEEPALIVE const char* wavemix_facts() {
     AppendRange(json, "terms", kTermCountRange);
     AppendRange(json, "radius", kRadiusRange);
     AppendRange(json, "type", kFunctionTypeRange);
+    json += "\"toneRate\":" + std::to_string(kToneSampleRate) +
+            ",\"tonePitch\":" + std::to_string(kDefaultPitch) + ",";
     json += "\"tickMs\":" + std::to_string(kAnimationTickMs) +
             ",\"firstRepeatMs\":" + std::to_string(AutoRepeat::kFirstDelayMs) +
             ",\"repeatMs\":" + std::to_string(AutoRepeat::kRepeatMs) + ",";
@@ -219,6 +239,36 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_gif(int type, int terms, int ra
 
 EMSCRIPTEN_KEEPALIVE int wavemix_gif_size() {
     return static_cast<int>(wavemix::GifSink().Bytes().size());
+}
+
+// The tone of the series from its first sample on, as wavemix-render writes
+// it at its default pitch. 0, and nothing changed, for a series or term count
+// outside the window's ranges.
+EMSCRIPTEN_KEEPALIVE int wavemix_tone_start(int type, int terms) {
+    using namespace wavemix;
+    if (!ToneWithinRanges(type, terms)) return 0;
+    PageTone().emplace(ToneSeries{type, terms});
+    return 1;
+}
+
+// The playing tone fades over to the series, as the window's does. 0 for
+// settings outside the ranges or when no tone was started.
+EMSCRIPTEN_KEEPALIVE int wavemix_tone_set_series(int type, int terms) {
+    using namespace wavemix;
+    if (!ToneWithinRanges(type, terms) || !PageTone()) return 0;
+    PageTone()->SetSeries({type, terms});
+    return 1;
+}
+
+// The tone's next `count` samples, in memory that stays valid until the next
+// call. Null when no tone was started or `count` is not 1 to a second's worth.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* wavemix_tone_generate(int count) {
+    using namespace wavemix;
+    static std::vector<std::int16_t> samples;
+    if (!PageTone() || count < 1 || count > kMaxToneSamples) return nullptr;
+    samples.resize(static_cast<std::size_t>(count));
+    PageTone()->Generate(samples);
+    return samples.data();
 }
 
 }  // extern "C"

@@ -119,6 +119,7 @@
 
   function Paint() {
     const s = ReadPlotSettings();
+    tone.Follow(s.type, s.terms);
     const whole = PageLayout.WholeScale(layout.deviceScale);
     const image = PicturePixels(s, whole ? null : layout.deviceScale);
     if (!image) {
@@ -410,6 +411,22 @@
     }
   });
 
+  // "Ton abspielen" plays the partial sum while it is pressed (page_tone.js).
+  // The window's Ctrl+T is left to the browser, whose new tab it opens.
+  const toneButton = $('tone');
+  toneButton.textContent = T(toneButton.textContent);
+  const ShowTone = (on) => toneButton.setAttribute('aria-pressed', String(on));
+  const tone = PageTone({facts, coreCode: $('core').textContent, T, notice}, () => ShowTone(false));
+  toneButton.addEventListener('click', () => {
+    if (toneButton.getAttribute('aria-pressed') === 'true') {
+      tone.Stop();
+      ShowTone(false);
+    } else {
+      const s = ReadPlotSettings();
+      ShowTone(tone.Start(s.type, s.terms));
+    }
+  });
+
   // The help: the window's texts for what the page has, the series' captions
   // and the settings' ranges from the core, then the version and licence
   // that the page's file carries.
@@ -454,6 +471,10 @@
         'um 1 hinab. Hält man ihn gedrückt, folgt nach %1 ms ein Schritt alle %2 ms, bis man loslässt. Hat ein ' +
         'Feld den Fokus, tun die Pfeiltasten nach oben und unten dasselbe. Am Ende seines Bereichs bleibt ein ' +
         'Feld stehen.'), kFirstRepeatMs, kRepeatMs))),
+    ...HelpPart(T('Der Ton'), HelpParagraph(Fill(T('„Ton abspielen“ spielt die Teilsumme als Ton, solange die ' +
+        'Schaltfläche gedrückt ist: Eine Umdrehung ist eine Schwingung von %1 Hz, und jede Reihe klingt gleich ' +
+        'laut. Ändern sich Reihe oder Termzahl, geht der Ton in den neuen über. Wird die Seite verborgen oder ' +
+        'geschlossen, verstummt er.'), facts.tonePitch))),
     ...HelpPart(T('Tasten'), HelpTable([
       [T('Leertaste'), T('startet oder bricht die Simulation ab, wenn die Schaltfläche den Fokus hat')],
       ['Esc', T('bricht die laufende Simulation ab')],

@@ -19,7 +19,9 @@ const kBrowsers = ['chromium', 'firefox'];
 
 // `kind` of kBrowsers in the given browser language. Chromium, headless,
 // takes navigator.language from the accepted languages, and as root it needs
-// no sandbox of its own; Firefox is driven through WebDriver BiDi.
+// no sandbox of its own; Firefox is driven through WebDriver BiDi. Without an
+// audio device Chromium plays on a device of its own, while Firefox needs its
+// mock device for the page's tone to run.
 // The viewport is the window's width at zoom 1 with the page's margins, and
 // higher than it: there the page shows the picture at its own pixels.
 function Launch(kind, language = 'de-DE') {
@@ -29,7 +31,7 @@ function Launch(kind, language = 'de-DE') {
       ...common,
       browser: 'firefox',
       executablePath: process.env.WAVEMIX_FIREFOX || '/usr/lib/firefox-esr/firefox-esr',
-      extraPrefsFirefox: {'intl.accept_languages': language},
+      extraPrefsFirefox: {'intl.accept_languages': language, 'media.cubeb.force_mock_context': true},
     });
   }
   return puppeteer.launch({
