@@ -6,7 +6,9 @@
 // beside the animation: a worker with its own instance of the core makes the
 // samples, a short block at a time, and the page's thread only schedules
 // them, block after block, a little ahead of what is playing. A change of
-// series is heard once the blocks already made have played.
+// series is heard once the blocks already made have played. The generator
+// cannot run in an AudioWorklet: the module is built for a window, a worker
+// and node, and a worklet's scope is none of them.
 //
 // PageTone(options, OnStopped) gives {Start(type, terms), Stop(), Follow(type,
 // terms)}; OnStopped is called when the tone stops on its own: the page was
