@@ -5,17 +5,14 @@
 'use strict';
 const assert = require('node:assert/strict');
 const {execFileSync} = require('node:child_process');
-const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before} = require('node:test');
-const {pageFile} = require('./browser');
+const {Rendered, PdfWithout, SvgWithout, pageFile} = require('./browser');
 
 const root = path.resolve(__dirname, '../..');
 const moduleFile = process.env.WAVEMIX_MODULE || path.join(path.dirname(pageFile), 'cmake/wavemix_module.js');
 const scaledTool = process.env.WAVEMIX_SCALED_PICTURE ||
     path.join(root, 'build/tests/export/wavemix-scaled-picture');
-const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wavemix-render');
 
 // Settings as the module's entry points take them, and as the tool's options.
 const kSettings = [
@@ -26,23 +23,6 @@ const kSettings = [
    args: ['--type', '4', '--terms', '16', '--radius', '100', '--angle', '137', '--curve']},
 ];
 const kScales = [0.37, 1.25, 1.6, 1.9, 2.5];
-
-// The file wavemix-render writes for `args` under a locale of `language`.
-function Rendered(args, extension, language = 'de') {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-vector-')), `out.${extension}`);
-  execFileSync(renderTool, [...args, '-o', file], {env: {...process.env, LANGUAGE: language}});
-  return fs.readFileSync(file);
-}
-
-// A PDF's creation date is the moment it was written, in the writer's zone;
-// the tag before a font subset's name hashes its glyph numbers as C's
-// unsigned long, 8 bytes on x86-64 and 4 in WebAssembly.
-const PdfWithout = (pdf) => pdf.toString('latin1')
-    .replace(/\/CreationDate \(D:[^)]*\)/, '/CreationDate ()')
-    .replace(/\/(FontName|BaseFont) \/[A-Z]{6}\+/g, '/$1 /TAG+');
-// An SVG's page is numbered by the surfaces the process has made, one in the
-// tool, many in the page's module.
-const SvgWithout = (svg) => svg.toString('utf8').replace(/"surface\d+"/g, '"surface"');
 
 describe('the module\'s vector device, under node', () => {
   let core;
