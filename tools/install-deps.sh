@@ -188,7 +188,7 @@ unpack_source() {
     fi
   done
   "${run_as_root[@]}" apt-get source -q --tar-only "$source=$version" || return 1
-  "${run_as_root[@]}" tar -xf "$(ls ./*.orig.tar.*)"
+  "${run_as_root[@]}" tar -xf "$(find . -maxdepth 1 -name '*.orig.tar.*' ! -name '*.asc')"
   echo "warning: $source $version's Debian changes are not served here; took its upstream tarball" >&2
 }
 
