@@ -3,15 +3,16 @@
 // and the icon. The English texts come from the desktop's translation file,
 // so that the page says what the window says; the version from the project's
 // CMakeLists.txt and the licence from its LICENSE. The benchmark page beside
-// it takes the same module.
-//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR
+// it takes the same module. The licences of the font files inside the module
+// follow the project's, wherever the page shows its licence.
+//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt OUT_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [pageDir, tsFile, moduleFile, iconFile, outDir] = process.argv.slice(2);
+const [pageDir, tsFile, moduleFile, iconFile, fontLicenceFile, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png OUT_DIR');
+  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt OUT_DIR');
   process.exit(2);
 }
 const read = (file) => fs.readFileSync(file, 'utf8');
@@ -47,7 +48,11 @@ const version = /project\(wavemix\s+VERSION\s+([0-9.]+)/.exec(read(path.join(roo
 const licence = read(path.join(root, 'LICENSE'));
 // The line the desktop's build takes from the licence too.
 const copyright = /Copyright \(c\) [^\n]+/.exec(licence)[0];
-if (licence.includes('--')) throw new Error('LICENSE cannot go into an HTML comment');
+const fontLicences = read(fontLicenceFile).trimEnd();
+for (const [name, text] of [['LICENSE', licence], [fontLicenceFile, fontLicences]]) {
+  if (text.includes('--')) throw new Error(`${name} cannot go into an HTML comment`);
+}
+const licences = `${licence.trimEnd()}\n\n\n${fontLicences}`;
 const EscapeHtml = (text) => text.replace(/[&<>"]/g,
     (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'})[c]);
 
@@ -78,8 +83,8 @@ const parts = {
   '@SCRIPT@': InScript(kScripts.map((name) => read(path.join(pageDir, name))).join('\n')),
   '@VERSION@': version,
   '@COPYRIGHT@': EscapeHtml(copyright),
-  '@LICENCE@': EscapeHtml(licence.trimEnd()),
-  '@LICENCECOMMENT@': `wavemix ${version}\n\n${licence.trimEnd()}`,
+  '@LICENCE@': EscapeHtml(licences),
+  '@LICENCECOMMENT@': `wavemix ${version}\n\n${licences}`,
 };
 for (const name of ['wavemix.html', 'bench.html']) {
   const page = read(path.join(pageDir, name)).replace(/@[A-Z]+@/g, (part) => {

@@ -384,6 +384,34 @@
     gifWorker.onerror = () => Finish(null);
     gifWorker.postMessage(s);
   });
+  // The vector files as the window's picture menu saves them: the picture as
+  // SVG, and the worksheet of the series at the angle as PDF, in the page's
+  // language.
+  for (const id of ['vector', 'sheet']) $(id).textContent = T($(id).textContent);
+  function SaveDocument(at, type, name) {
+    if (!at) {
+      notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
+      return;
+    }
+    Download(new Blob([core.HEAPU8.slice(at, at + core._wavemix_document_size())], {type}), name);
+  }
+  $('vector').addEventListener('click', () => {
+    const s = ReadPlotSettings();
+    SaveDocument(core._wavemix_vector_picture(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0, 0),
+                 'image/svg+xml', SuggestedName(s, 'svg'));
+  });
+  $('sheet').addEventListener('click', () => {
+    const s = ReadPlotSettings();
+    const titles = [T('Funktionstyp %1:  %2'), T('Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°'),
+                    T('n = %1 Glieder'),
+                    T('Grau: die Grenzfunktion, die Summe aller Glieder, der sich die Teilsummen nähern'),
+                    T('Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren nicht'),
+                    T(',')];
+    const at = core.ccall('wavemix_sheet', 'number', ['number', 'number', ...titles.map(() => 'string')],
+                          [s.type, s.angle, ...titles]);
+    SaveDocument(at, 'application/pdf', `wavemix-arbeitsblatt-typ${s.type}.pdf`);
+  });
+
   $('copy').addEventListener('click', async () => {
     try {
       // The blob still to come: a browser may let the page write only while

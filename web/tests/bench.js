@@ -1,8 +1,9 @@
 // One run of the page's speed and size: the worst picture's time in headless
-// Chromium against the same picture in the native build, the page file's
-// size, the picture's size on a projector, and the animation's pictures per
-// second at the worst settings there, also on a slower machine. Reports each
-// against its goal with the machine's load; fails on none.
+// Chromium against the same picture in the native build, raster and, at two
+// scales, vector; the page file's size, the picture's size on a projector,
+// and the animation's pictures per second at the worst settings there, also
+// on a slower machine. Reports each against its goal with the machine's
+// load; fails on none.
 'use strict';
 const {execFileSync} = require('child_process');
 const fs = require('fs');
@@ -14,15 +15,18 @@ const {Launch, PageUrl, pageFile} = require('./browser');
 // The settings of BM_PictureWorst: the smallest radius, type 1 at 16 terms,
 // the whole curve, an angle just short of the end.
 const kWorst = '?type=1&terms=16&radius=40&angle=719&curve=1';
+// The vector device's scales: about 1920 pixels wide, and a picture shrunk a little.
+const kScales = [1.9, 0.9];
 const root = path.resolve(__dirname, '../..');
 const nativeBench = process.env.WAVEMIX_PICTURE_BENCH || path.join(root, 'build/bench/wavemix_picture_bench');
 
-function NativeWorstMs() {
+// The native benchmarks' times in milliseconds, by name.
+function NativeMs(filter) {
   const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-bench-')), 'native.json');
-  execFileSync(nativeBench, ['--benchmark_filter=BM_PictureWorst$', `--benchmark_out=${out}`,
+  execFileSync(nativeBench, [`--benchmark_filter=${filter}`, `--benchmark_out=${out}`,
                              '--benchmark_out_format=json'], {stdio: 'ignore'});
-  const run = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks[0];
-  return run.real_time / {ns: 1e6, us: 1e3, ms: 1}[run.time_unit];
+  return Object.fromEntries(JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks.map(
+      (run) => [run.name, run.real_time / {ns: 1e6, us: 1e3, ms: 1}[run.time_unit]]));
 }
 
 const Verdict = (met) => (met ? 'met' : 'MISSED');
@@ -54,15 +58,24 @@ async function Animation(page) {
   const browser = await Launch('chromium');
   try {
     const bench = await browser.newPage();
-    await bench.goto(pathToFileURL(path.join(path.dirname(pageFile), 'bench.html')).href + kWorst);
+    await bench.goto(pathToFileURL(path.join(path.dirname(pageFile), 'bench.html')).href + kWorst +
+                     `&scales=${kScales.join(',')}`);
     await bench.waitForFunction(() => document.getElementById('result').textContent !== 'running',
                                 {timeout: 120000});
     const web = JSON.parse(await bench.$eval('#result', (e) => e.textContent));
-    const native = NativeWorstMs();
+    const natives = NativeMs('BM_PictureWorst$|BM_ScaledPictureWorst');
+    const native = natives.BM_PictureWorst;
     console.log(`load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
     console.log(`worst picture: Chromium ${web.medianMs.toFixed(2)} ms (median of ${web.runs}, ` +
                 `${web.minimumMs.toFixed(2)} to ${web.maximumMs.toFixed(2)}), native ` +
                 `${native.toFixed(2)} ms, ratio ${(web.medianMs / native).toFixed(2)}`);
+    for (const run of web.scaled) {
+      const scaledNative = natives[`BM_ScaledPictureWorst/${Math.round(run.scale * 100)}`];
+      console.log(`worst picture at ${run.scale} (${run.width} × ${run.height}, vector device): Chromium ` +
+                  `${run.medianMs.toFixed(1)} ms (median of ${run.runs}, ${run.minimumMs.toFixed(1)} to ` +
+                  `${run.maximumMs.toFixed(1)}), native ${scaledNative.toFixed(1)} ms, ` +
+                  `ratio ${(run.medianMs / scaledNative).toFixed(2)}`);
+    }
 
     const file = fs.statSync(pageFile).size;
     console.log(`page file: ${(file / 1e6).toFixed(2)} MB (goal: under 3 MB, ${Verdict(file < 3e6)})`);

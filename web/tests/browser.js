@@ -65,11 +65,23 @@ async function ServePage() {
 
 // The file wavemix-render writes for command-line settings in the format
 // that `extension` names.
-function Rendered(args, extension) {
+// `language` names the tool's locale, which its worksheet's titles follow.
+function Rendered(args, extension, language = 'de') {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), `out.${extension}`);
-  execFileSync(renderTool, [...args, '-o', file]);
+  execFileSync(renderTool, [...args, '-o', file], {env: {...process.env, LANGUAGE: language}});
   return fs.readFileSync(file);
 }
+
+// What cairo writes differently each time or on each machine, blanked: a
+// PDF's creation date, the moment it was written in the writer's zone, and
+// the tag before a font subset's name, which hashes its glyph numbers as C's
+// unsigned long, 8 bytes on x86-64 and 4 in WebAssembly; an SVG's page
+// number, counted over the surfaces the process has made, one in the tool
+// and many in the page's module.
+const PdfWithout = (pdf) => pdf.toString('latin1')
+    .replace(/\/CreationDate \(D:[^)]*\)/, '/CreationDate ()')
+    .replace(/\/(FontName|BaseFont) \/[A-Z]{6}\+/g, '/$1 /TAG+');
+const SvgWithout = (svg) => svg.toString('utf8').replace(/"surface\d+"/g, '"surface"');
 
 // wavemix-render's picture for command-line settings, as RGBA bytes.
 function RenderedPixels(args) {
@@ -102,4 +114,5 @@ function Compare(canvas, picture) {
   return {differing, first, sizes: [canvas.length, picture.rgba.length]};
 }
 
-module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile};
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare,
+                  PdfWithout, SvgWithout, pageFile};

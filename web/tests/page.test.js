@@ -7,8 +7,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile} =
-    require('./browser');
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare,
+       PdfWithout, SvgWithout, pageFile} = require('./browser');
 const {ReadPng} = require('./png');
 
 async function AssertSamePicture(page, renderArgs) {
@@ -725,6 +725,55 @@ describe('out of the page, in chromium', () => {
     } finally {
       await browser.defaultBrowserContext().clearPermissionOverrides();
       server.close();
+    }
+  });
+});
+
+// The vector files are made by the page's own module, as the tool makes them.
+describe('the vector files out of the page, in chromium', () => {
+  let browser;
+  before(async () => { browser = await Launch('chromium', 'de-DE'); });
+  after(async () => { await browser.close(); });
+
+  // What a click on `button` downloads into a fresh folder, and its name.
+  async function Downloaded(page, button) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+    const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
+      if (event.state !== 'inProgress') resolve(event.state);
+    }));
+    await page.click(`#${button}`);
+    assert.equal(await finished, 'completed');
+    await session.detach();
+    const [name] = fs.readdirSync(folder);
+    return {name, bytes: fs.readFileSync(path.join(folder, name))};
+  }
+
+  test('the SVG and the worksheet are wavemix-render\'s, in the page\'s language', async () => {
+    const cases = [
+      {query: '?type=4&terms=16&radius=100&angle=137&curve=1', language: 'de',
+       args: ['--type', '4', '--terms', '16', '--radius', '100', '--angle', '137', '--curve'],
+       buttons: ['Bild als Vektorgrafik speichern', 'Arbeitsblatt speichern'],
+       svg: 'wavemix-typ4-n16.svg', sheet: 'wavemix-arbeitsblatt-typ4.pdf'},
+      {query: '?lang=en&type=9&terms=5&angle=300', language: 'en',
+       args: ['--type', '9', '--terms', '5', '--angle', '300'],
+       buttons: ['Save picture as vector graphics', 'Save worksheet'],
+       svg: 'wavemix-typ9-n5.svg', sheet: 'wavemix-arbeitsblatt-typ9.pdf'},
+    ];
+    for (const {query, language, args, buttons, svg, sheet} of cases) {
+      const page = await OpenPage(browser, query);
+      assert.deepEqual([await Text(page, 'vector'), await Text(page, 'sheet')], buttons);
+      const picture = await Downloaded(page, 'vector');
+      assert.equal(picture.name, svg);
+      assert.equal(SvgWithout(picture.bytes), SvgWithout(Rendered(args, 'svg')), query);
+      const worksheet = await Downloaded(page, 'sheet');
+      assert.equal(worksheet.name, sheet);
+      const sheetArgs = ['--sheet', '--type', args[1], '--angle', args[args.indexOf('--angle') + 1]];
+      assert.equal(PdfWithout(worksheet.bytes), PdfWithout(Rendered(sheetArgs, 'pdf', language)), query);
+      assert.equal(await Text(page, 'notice'), '');
+      await page.close();
     }
   });
 });
