@@ -42,8 +42,19 @@ emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_
   -DWAVEMIX_ZLIB_SOURCE="$(source_folder zlib1g)" -DWAVEMIX_LIBPNG_SOURCE="$(source_folder libpng16-16)"
 cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
 
+# The notices of the libraries compiled into the page, as Debian states them,
+# each after the source it was compiled from (.unpacked: its version).
+notices="$web/library_notices.txt"
+for binary in libcairo2 libpixman-1-0 libfreetype6 zlib1g libpng16-16 libgif7; do
+  source=$(dpkg-query -W -f='${source:Package}' "$binary:$(dpkg --print-architecture)")
+  printf '%s, compiled unchanged from Debian 12\x27s source package %s %s:\n\n' \
+    "$source" "$source" "$(cat "$(source_folder "$binary")/.unpacked")"
+  cat "/usr/share/doc/$binary/copyright"
+  printf '\n\n'
+done >"$notices"
+
 icon="$web/icon64.png"
 "$native/ui/wavemix-icon" 64 "$icon"
 node web/make_page.js web/page translations/wavemix_en.ts "$web/cmake/wavemix_module.js" "$icon" \
-  "$web/cmake/embedded_font_licences.txt" "$web"
+  "$web/cmake/embedded_font_licences.txt" "$notices" "$web"
 echo "built $web/wavemix.html and $web/bench.html"

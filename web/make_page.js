@@ -4,15 +4,20 @@
 // so that the page says what the window says; the version from the project's
 // CMakeLists.txt and the licence from its LICENSE. The benchmark page beside
 // it takes the same module. The licences of the font files inside the module
-// follow the project's, wherever the page shows its licence.
-//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt OUT_DIR
+// follow the project's, wherever the page shows its licence. The notices of
+// the libraries compiled into the module go in deflated, since they are
+// larger than the rest of the page's texts together; the help shows them.
+//   node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt
+//                     LIBRARY_NOTICES.txt OUT_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
-const [pageDir, tsFile, moduleFile, iconFile, fontLicenceFile, outDir] = process.argv.slice(2);
+const [pageDir, tsFile, moduleFile, iconFile, fontLicenceFile, noticesFile, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt OUT_DIR');
+  console.error('usage: node make_page.js TEMPLATE_DIR TRANSLATIONS.ts MODULE.js ICON.png FONT_LICENCES.txt ' +
+                'LIBRARY_NOTICES.txt OUT_DIR');
   process.exit(2);
 }
 const read = (file) => fs.readFileSync(file, 'utf8');
@@ -84,6 +89,7 @@ const parts = {
   '@VERSION@': version,
   '@COPYRIGHT@': EscapeHtml(copyright),
   '@LICENCE@': EscapeHtml(licences),
+  '@NOTICES@': zlib.deflateSync(fs.readFileSync(noticesFile), {level: 9}).toString('base64'),
   '@LICENCECOMMENT@': `wavemix ${version}\n\n${licences}`,
 };
 for (const name of ['wavemix.html', 'bench.html']) {

@@ -523,7 +523,15 @@
                   ['zoom=N', T('Zoom der Seite, 1 bis 4 in Schritten von 0.25, oder auto (ohne Angabe auto)')],
                   [`lang=${facts.languages.join('|')}`, T('Sprache der Seite (ohne Angabe die des Browsers)')],
                 ])));
-  for (const id of ['help-title', 'version-heading', 'licence-heading', 'help-close']) {
+  // The libraries' notices, unpacked when first opened.
+  const notices = $('notices-text');
+  $('notices').addEventListener('toggle', async () => {
+    if (notices.textContent) return;
+    const deflated = Uint8Array.from(atob(notices.dataset.deflated), (c) => c.charCodeAt(0));
+    const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate'));
+    notices.textContent = await new Response(stream).text();
+  });
+  for (const id of ['help-title', 'version-heading', 'licence-heading', 'notices-heading', 'help-close']) {
     $(id).textContent = T($(id).textContent);
   }
   const helpButton = $('help-button');

@@ -359,6 +359,13 @@ describe(`the page in ${kind}`, () => {
                         `wavemix ${kVersion}`, kLicence]) {
       assert.ok(text.includes(part), part);
     }
+    // The notices of the libraries inside, unpacked when opened.
+    await page.click('#notices-heading');
+    await page.waitForFunction(() => document.getElementById('notices-text').textContent !== '');
+    const notices = await Text(page, 'notices-text');
+    for (const library of ['cairo', 'pixman', 'freetype', 'zlib', 'libpng1.6', 'giflib']) {
+      assert.match(notices, new RegExp(`^${library}, compiled unchanged from Debian 12's source package`, 'm'));
+    }
     await page.keyboard.press('Escape');
     assert.equal(await Open(), false);
     // While the animation runs, Escape closes the help first, then stops it.
