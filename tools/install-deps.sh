@@ -13,7 +13,6 @@ window_packages=(
   qt6-base-dev
   libpulse-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
-  qt6-base-private-dev  # the zoom sets Qt's scale factor, a private header
   qt6-translations-l10n  # Qt's own dialogs in the window's language
   libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev  # text, PNG, GIF, SVG, PDF
   fonts-dejavu-core  # the labels' face where Verdana is missing
@@ -24,6 +23,7 @@ window_packages=(
 # Only the tests and benchmarks (./test.sh) need these.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-private-dev  # the accessibility test turns Qt's accessibility on, a private header
   ccache  # a compiler cache that the builds use where it is installed
   clang-format  # the style check of every C++ file
   xvfb xauth  # the window's tests on an X server, and the documents' pictures
