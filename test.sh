@@ -94,10 +94,11 @@ stage_arm64() {
     "qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/tools/wavemix-render"
 }
 
-# The page's tests compare with the plain build's tool and picture benchmark.
+# The page's tests compare with the plain build's tool, its vector device's
+# picture at a scale and its picture benchmark.
 stage_web() {
   configure_plain
-  cmake --build build -j"$jobs" --target wavemix-render wavemix_picture_bench
+  cmake --build build -j"$jobs" --target wavemix-render wavemix-scaled-picture wavemix_picture_bench
   tools/build-web.sh --tests
   local web_tests=(tests/series/series_tests tests/trig/trig_tests tests/extended/extended_tests
                    tests/scene/scene_tests tests/axes/axes_tests tests/raster/raster_tests

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "freetype_glyph_source.h"
 #include "scene_painter.h"
 
 namespace wavemix {
@@ -171,6 +170,9 @@ const cairo_user_data_key_t kOwnedFaceKey{};
 
 }  // namespace
 
+CairoFonts::CairoFonts(const GlyphSource& glyphs, FontBytes embedded)
+    : glyphs_(glyphs), embedded_(std::move(embedded)) {}
+
 CairoFonts::~CairoFonts() {
     for (const auto& [file, cairoFace] : faces_) {
         if (cairoFace) cairo_font_face_destroy(cairoFace);
@@ -181,8 +183,16 @@ cairo_font_face_t* CairoFonts::For(const FontFile& file) {
     const auto [it, added] = faces_.try_emplace({file.path, file.index}, nullptr);
     if (!added) return it->second;
     auto* owned = new OwnedFace;
-    if (FT_Init_FreeType(&owned->library) != 0 ||
-        FT_New_Face(owned->library, file.path.c_str(), file.index, &owned->face) != 0) {
+    const std::span<const std::uint8_t> bytes =
+        embedded_ ? embedded_(file) : std::span<const std::uint8_t>();
+    const auto open = [&] {
+        if (bytes.empty()) {
+            return FT_New_Face(owned->library, file.path.c_str(), file.index, &owned->face);
+        }
+        return FT_New_Memory_Face(owned->library, bytes.data(), static_cast<FT_Long>(bytes.size()),
+                                  file.index, &owned->face);
+    };
+    if (FT_Init_FreeType(&owned->library) != 0 || open() != 0) {
         OwnedFace::Free(owned);
         return nullptr;
     }
@@ -280,7 +290,7 @@ CairoDevice::~CairoDevice() {
 void PaintVectorPicture(cairo_t* cr, int width, int height, const PlotSettings& settings,
                         CairoFonts& fonts) {
     CairoDevice device(cr, width, height, fonts);
-    Painter painter(device, FreeTypeGlyphs());
+    Painter painter(device, fonts.Glyphs());
     PaintScene(painter, settings);
 }
 

@@ -4,29 +4,46 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "device.h"
+#include "glyph_source.h"
 #include "plot_settings.h"
 
 namespace wavemix {
 
-// cairo's faces for the glyph sources' font files. Each face is opened by a
-// FreeType library of its own that cairo alone uses and frees when it lets go
-// of the face, so drawing text needs no lock.
+// The bytes of a font file that the program carries inside itself, for a
+// platform without font files; empty for a file it does not carry. The bytes
+// stay valid for the program's lifetime.
+using FontBytes = std::function<std::span<const std::uint8_t>(const FontFile&)>;
+
+// A glyph source, which lays text out, and cairo's faces for its font files,
+// which draw it. Each face is opened by a FreeType library of its own that
+// cairo alone uses and frees when it lets go of the face, so drawing text
+// needs no lock.
 class CairoFonts {
   public:
-    CairoFonts() = default;
+    // The FreeType glyph source's, opened from its files.
+    CairoFonts();
+    // `glyphs`' faces, each opened from the bytes that `embedded` gives for
+    // its file, or from the file where it gives none.
+    CairoFonts(const GlyphSource& glyphs, FontBytes embedded);
     CairoFonts(const CairoFonts&) = delete;
     CairoFonts& operator=(const CairoFonts&) = delete;
     ~CairoFonts();
 
+    const GlyphSource& Glyphs() const { return glyphs_; }
     // nullptr when the file cannot be opened.
     cairo_font_face_t* For(const FontFile& file);
 
   private:
+    const GlyphSource& glyphs_;
+    FontBytes embedded_;
     std::map<std::pair<std::string, int>, cairo_font_face_t*> faces_;
 };
 
@@ -67,8 +84,8 @@ class CairoDevice final : public Device {
     Polyline polyline_;
 };
 
-// The scene of `settings` on a CairoDevice of width x height, painted with the
-// FreeType glyph source.
+// The scene of `settings` on a CairoDevice of width x height, its text laid
+// out by the fonts' glyph source.
 void PaintVectorPicture(cairo_t* cr, int width, int height, const PlotSettings& settings,
                         CairoFonts& fonts);
 

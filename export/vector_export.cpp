@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "cairo_device.h"
-#include "freetype_glyph_source.h"
 #include "series_catalog.h"
 #include "series_limit.h"
 #include "sheet_layout.h"
@@ -34,16 +33,15 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
 // drawPages draw on it (ending each page but the last with cairo_show_page)
 // and finishes it.
 bool WriteDocument(VectorFormat format, double width, double height, cairo_svg_unit_t svgUnit,
-                   const std::function<void(cairo_t*, CairoFonts&)>& drawPages, ByteSink& sink,
+                   const std::function<void(cairo_t*)>& drawPages, ByteSink& sink,
                    std::string& error) {
-    CairoFonts fonts;
     cairo_surface_t* surface =
         format == VectorFormat::kSvg
             ? cairo_svg_surface_create_for_stream(WriteToSink, &sink, width, height)
             : cairo_pdf_surface_create_for_stream(WriteToSink, &sink, width, height);
     if (format == VectorFormat::kSvg) cairo_svg_surface_set_document_unit(surface, svgUnit);
     cairo_t* cr = cairo_create(surface);
-    drawPages(cr, fonts);
+    drawPages(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
@@ -89,10 +87,10 @@ SheetPageText PageText(const SheetTitles& titles, FunctionType type, double angl
 }  // namespace
 
 bool WriteVectorPicture(const PlotSettings& settings, int width, int height, VectorFormat format,
-                        ByteSink& sink, std::string& error) {
+                        ByteSink& sink, std::string& error, CairoFonts& fonts) {
     // SVG counts in pixels, PDF in points.
     const double scale = format == VectorFormat::kSvg ? 1 : kPointsPerPixel;
-    const auto draw = [&](cairo_t* cr, CairoFonts& fonts) {
+    const auto draw = [&](cairo_t* cr) {
         cairo_scale(cr, scale, scale);
         PaintVectorPicture(cr, width, height, settings, fonts);
     };
@@ -101,7 +99,7 @@ bool WriteVectorPicture(const PlotSettings& settings, int width, int height, Vec
 }
 
 bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink,
-                std::string& error) {
+                std::string& error, CairoFonts& fonts) {
     for (FunctionType type : request.series) {
         if (!IsKnownFunctionType(type)) {
             error = "there is no series " + std::to_string(type) +
@@ -113,13 +111,13 @@ bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink
         error = "an SVG holds one page: name one series";
         return false;
     }
-    const auto draw = [&](cairo_t* cr, CairoFonts& fonts) {
+    const auto draw = [&](cairo_t* cr) {
         cairo_scale(cr, kPointsPerPixel, kPointsPerPixel);
         for (std::size_t page = 0; page < request.series.size(); ++page) {
             if (page > 0) cairo_show_page(cr);
             const FunctionType type = request.series[page];
             CairoDevice device(cr, kSheetPageWidth, kSheetPageHeight, fonts);
-            Painter painter(device, FreeTypeGlyphs());
+            Painter painter(device, fonts.Glyphs());
             PaintSheetPage(painter, type, request.angle,
                            PageText(request.titles, type, request.angle));
         }

@@ -10,6 +10,8 @@
 
 namespace wavemix {
 
+class CairoFonts;
+
 enum class VectorFormat { kSvg, kPdf };
 
 // The worksheet's texts in the reader's language, with %1, %2 and %3 filled
@@ -33,15 +35,20 @@ struct SheetRequest {
 };
 
 // Each writes the whole file to `sink` and returns true, or returns false
-// with `error` set (empty when the sink refused the bytes).
+// with `error` set (empty when the sink refused the bytes). Text is laid out
+// and drawn by `fonts`; without them, by the FreeType glyph source's.
 
 // One page of width x height pixels at 96 pixels per inch.
 bool WriteVectorPicture(const PlotSettings& settings, int width, int height, VectorFormat format,
                         ByteSink& sink, std::string& error);
+bool WriteVectorPicture(const PlotSettings& settings, int width, int height, VectorFormat format,
+                        ByteSink& sink, std::string& error, CairoFonts& fonts);
 
 // Every series must be one of kSeries; an SVG holds one page, so it takes
 // exactly one series.
 bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink,
                 std::string& error);
+bool WriteSheet(const SheetRequest& request, VectorFormat format, ByteSink& sink,
+                std::string& error, CairoFonts& fonts);
 
 }  // namespace wavemix

@@ -15,9 +15,6 @@
 namespace wavemix {
 namespace {
 
-constexpr int kTitlePoints = 14;
-constexpr int kTextPoints = 9;
-constexpr int kLabelPoints = 8;
 constexpr int kTickReach = 3;
 // Gaps between the graph and its labels, and the axis arrows' reach beyond it.
 constexpr int kLabelGap = 7;
@@ -82,7 +79,7 @@ void DrawPanelAxes(const Page& page, const SheetPanel& panel) {
               panel.axisRow);
     DrawArrow(painter, panel.left, panel.bottom + kTickReach + 1, panel.left,
               panel.top - kArrowBeyondTop);
-    painter.SetFontSize(kLabelPoints);
+    painter.SetFontSize(kSheetLabelPoints);
     for (int degrees = kDegreeTickStep; degrees <= kAngleRange.maximum;
          degrees += kDegreeTickStep) {
         const int x = SheetColumn(panel, degrees);
@@ -134,7 +131,7 @@ void DrawPanel(const Page& page, const SheetPanel& panel, double angle, const st
     if (HasLimit(page.type)) DrawLimit(page, panel);
     DrawPanelAxes(page, panel);
     if (!label.empty()) {
-        painter.SetFontSize(kTextPoints);
+        painter.SetFontSize(kSheetTextPoints);
         const TextExtent extent = painter.MeasureText(label);
         painter.TextOut(panel.right - extent.width, panel.top - 2 - extent.height, label);
     }
@@ -149,9 +146,9 @@ void PaintSheetPage(Painter& painter, FunctionType type, double angle, const She
     const SheetLayout layout = LayOutSheet(type);
     painter.SetFontName(kLabelFont);
     painter.SetBrushStyle(BrushStyle::bsClear);
-    Text(painter, layout.title, kTitlePoints, text.title);
-    Text(painter, layout.subtitle, kTextPoints, text.subtitle);
-    Text(painter, layout.note, kTextPoints, text.note);
+    Text(painter, layout.title, kSheetTitlePoints, text.title);
+    Text(painter, layout.subtitle, kSheetTextPoints, text.subtitle);
+    Text(painter, layout.note, kSheetTextPoints, text.note);
     const Page page{painter, layout, type, text.decimalSeparator};
     for (std::size_t i = 0; i < layout.panels.size(); ++i) {
         DrawPanel(page, layout.panels[i], angle,

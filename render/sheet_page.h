@@ -16,6 +16,12 @@ namespace wavemix {
 
 inline constexpr Color kSheetLimitColor = 0xB4B4B4;
 
+// The sizes of the page's text in points: the title, the subtitle and note,
+// and the panels' labels.
+inline constexpr int kSheetTitlePoints = 14;
+inline constexpr int kSheetTextPoints = 9;
+inline constexpr int kSheetLabelPoints = 8;
+
 // The page's texts in the reader's language; an empty one is left out.
 struct SheetPageText {
     std::string title;

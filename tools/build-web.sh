@@ -26,16 +26,35 @@ fi
 cmake --build "$native" -j"$(nproc)" --target render_baked wavemix-icon
 tables="$(realpath "$native")/render/baked/baked_glyph_tables.cpp"
 
-# giflib's source as tools/install-deps.sh unpacks it: the version the
-# native build links.
-giflib="/usr/local/src/wavemix-giflib/$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")"
+# The libraries' sources as tools/install-deps.sh unpacks them: the versions
+# the native build links, named by their binary packages.
+source_folder() {
+  local binary="$1:$(dpkg --print-architecture)"
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' "$binary")
+  echo "/usr/local/src/wavemix-$(dpkg-query -W -f='${source:Package}' "$binary")/${version#*:}"
+}
 
 emcmake cmake -S web -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DWAVEMIX_BAKED_TABLES="$tables" \
-  -DWAVEMIX_GIFLIB_SOURCE="$giflib"
+  -DWAVEMIX_GIFLIB_SOURCE="$(source_folder libgif7)" -DWAVEMIX_CAIRO_SOURCE="$(source_folder libcairo2)" \
+  -DWAVEMIX_PIXMAN_SOURCE="$(source_folder libpixman-1-0)" \
+  -DWAVEMIX_FREETYPE_SOURCE="$(source_folder libfreetype6)" \
+  -DWAVEMIX_ZLIB_SOURCE="$(source_folder zlib1g)" -DWAVEMIX_LIBPNG_SOURCE="$(source_folder libpng16-16)"
 cmake --build "$web/cmake" -j"$(nproc)" --target "${targets[@]}"
+
+# The notices of the libraries compiled into the page, as Debian states them,
+# each after the source it was compiled from (.unpacked: its version).
+notices="$web/library_notices.txt"
+for binary in libcairo2 libpixman-1-0 libfreetype6 zlib1g libpng16-16 libgif7; do
+  source=$(dpkg-query -W -f='${source:Package}' "$binary:$(dpkg --print-architecture)")
+  printf '%s, compiled unchanged from Debian 12\x27s source package %s %s:\n\n' \
+    "$source" "$source" "$(cat "$(source_folder "$binary")/.unpacked")"
+  cat "/usr/share/doc/$binary/copyright"
+  printf '\n\n'
+done >"$notices"
 
 icon="$web/icon64.png"
 "$native/ui/wavemix-icon" 64 "$icon"
 node web/make_page.js web/page translations/wavemix_en.ts "$web/cmake/wavemix_module.js" "$icon" \
-  "$web"
+  "$web/cmake/embedded_font_licences.txt" "$notices" "$web"
 echo "built $web/wavemix.html and $web/bench.html"

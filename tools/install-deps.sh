@@ -13,7 +13,6 @@ window_packages=(
   qt6-base-dev
   libpulse-dev  # the tone, through the system's sound server
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease and their CMake functions
-  qt6-base-private-dev  # the zoom sets Qt's scale factor, a private header
   qt6-translations-l10n  # Qt's own dialogs in the window's language
   libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libcairo2-dev  # text, PNG, GIF, SVG, PDF
   fonts-dejavu-core  # the labels' face where Verdana is missing
@@ -24,6 +23,7 @@ window_packages=(
 # Only the tests and benchmarks (./test.sh) need these.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-private-dev  # the accessibility test turns Qt's accessibility on, a private header
   ccache  # a compiler cache that the builds use where it is installed
   clang-format  # the style check of every C++ file
   xvfb xauth  # the window's tests on an X server, and the documents' pictures
@@ -130,44 +130,103 @@ apt_install() {
     -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@"
 }
 
-# The page's GIF encoder: giflib compiled with emscripten from Debian's source
-# package of the very version the native build links, so that both write the
-# same bytes. It goes to /usr/local/src, the place for sources built locally,
-# outside any clone and shared by all of them; tools/build-web.sh takes it
-# from there. apt checks the source files against the signed archive index.
-giflib_folder=/usr/local/src/wavemix-giflib
-fetch_giflib_source() {
-  local version list
-  version=$(dpkg-query -W -f='${source:Version}' "libgif7:$(dpkg --print-architecture)")
-  [ -f "$giflib_folder/$version/gif_lib.h" ] && return 0
-  list=/etc/apt/sources.list.d/wavemix-deb-src.sources
-  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    echo "Adding Debian 12's source packages in $list"
-    "${run_as_root[@]}" tee "$list" >/dev/null <<'SOURCES'
+# The libraries that the page compiles with emscripten, named by the binary
+# package the native build links: giflib (the GIF encoder) and cairo with
+# what it draws with (pixman, FreeType, zlib, libpng). Each comes from
+# Debian's source package of the very version installed, so that the page
+# writes the tool's bytes and paints the window's pixels. They go to
+# /usr/local/src/wavemix-SOURCE/VERSION (the version without its epoch), the
+# place for sources built locally, outside any clone and shared by all of
+# them; tools/build-web.sh takes them from there. apt checks the source files
+# against the signed archive index.
+page_source_packages=(libgif7 libcairo2 libpixman-1-0 libfreetype6 zlib1g libpng16-16)
+
+# Prints the folder that the source of the given binary package unpacks to.
+source_folder() {
+  local binary="$1:$(dpkg --print-architecture)"
+  local source version
+  source=$(dpkg-query -W -f='${source:Package}' "$binary")
+  version=$(dpkg-query -W -f='${source:Version}' "$binary")
+  echo "/usr/local/src/wavemix-$source/${version#*:}"
+}
+
+# apt-get source needs deb-src lines: Debian 12's, with its security updates,
+# which the installed libraries may come from.
+add_source_list() {
+  local list=/etc/apt/sources.list.d/wavemix-deb-src.sources
+  grep -qs bookworm-security "$list" && return 0
+  if [ ! -f "$list" ] && grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return 0
+  fi
+  echo "Adding Debian 12's source packages in $list"
+  "${run_as_root[@]}" tee "$list" >/dev/null <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  fi
+}
+
+# Unpacks into the current folder the source of `source` at `version`. A
+# mirror may lack a file of it, such as a security update's source: then the
+# newest source of the same upstream release that it serves, and at last the
+# upstream tarball alone, which the version's checksums still vouch for.
+# Says which one it took when it is not the version asked for.
+unpack_source() {
+  local source=$1 version=$2 other
+  "${run_as_root[@]}" apt-get source -q "$source=$version" && return 0
+  for other in $(apt-cache showsrc "$source" | sed -n 's/^Version: //p' | sort -urV); do
+    [ "$other" != "$version" ] && [ "${other%-*}" = "${version%-*}" ] || continue
+    if "${run_as_root[@]}" apt-get source -q "$source=$other"; then
+      echo "warning: $source $version's source is not served here; took $other's instead" >&2
+      return 0
+    fi
+  done
+  "${run_as_root[@]}" apt-get source -q --tar-only "$source=$version" || return 1
+  "${run_as_root[@]}" tar -xf "$(find . -maxdepth 1 -name '*.orig.tar.*' ! -name '*.asc')"
+  echo "warning: $source $version's Debian changes are not served here; took its upstream tarball" >&2
+}
+
+# Unpacks the source of each given binary package that is not unpacked yet;
+# the folder's .unpacked names what was unpacked into it.
+fetch_page_sources() {
+  local binary folder source version unpack
+  local wanted=()
+  for binary in "$@"; do
+    [ -f "$(source_folder "$binary")/.unpacked" ] || wanted+=("$binary")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  add_source_list
   apt_update
-  echo "Unpacking giflib $version's source in $giflib_folder/$version"
-  local unpack
-  unpack=$("${run_as_root[@]}" mktemp -d)
-  # apt downloads as its own unprivileged user, into a folder it may write
-  # and the caller may enter.
-  "${run_as_root[@]}" chown _apt "$unpack"
-  "${run_as_root[@]}" chmod 755 "$unpack"
-  (cd "$unpack" && "${run_as_root[@]}" apt-get source -q "giflib=$version")
-  "${run_as_root[@]}" mkdir -p "$giflib_folder"
-  "${run_as_root[@]}" rm -rf "$giflib_folder/$version"
-  "${run_as_root[@]}" mv "$unpack"/giflib-*/ "$giflib_folder/$version"
-  "${run_as_root[@]}" rm -rf "$unpack"
+  for binary in "${wanted[@]}"; do
+    folder=$(source_folder "$binary")
+    source=$(dpkg-query -W -f='${source:Package}' "$binary:$(dpkg --print-architecture)")
+    version=$(dpkg-query -W -f='${source:Version}' "$binary:$(dpkg --print-architecture)")
+    echo "Unpacking $source $version's source in $folder"
+    unpack=$("${run_as_root[@]}" mktemp -d)
+    # apt downloads as its own unprivileged user, into a folder it may write
+    # and the caller may enter.
+    "${run_as_root[@]}" chown _apt "$unpack"
+    "${run_as_root[@]}" chmod 755 "$unpack"
+    (cd "$unpack" && unpack_source "$source" "$version") 2>&1
+    "${run_as_root[@]}" mkdir -p "$(dirname "$folder")"
+    "${run_as_root[@]}" rm -rf "$folder"
+    "${run_as_root[@]}" mv "$(find "$unpack" -mindepth 1 -maxdepth 1 -type d)" "$folder"
+    (cd "$folder" && dpkg-parsechangelog -S Version 2>/dev/null || echo "$version upstream") |
+      "${run_as_root[@]}" tee "$folder/.unpacked" >/dev/null
+    "${run_as_root[@]}" rm -rf "$unpack"
+  done
 }
 
 if [ ${#missing[@]} -eq 0 ] && [ ${#cross_missing[@]} -eq 0 ]; then
-  $window_only || fetch_giflib_source
+  $window_only || fetch_page_sources "${page_source_packages[@]}"
   exit 0
 fi
 if $add_arm64; then
@@ -185,4 +244,4 @@ if [ ${#cross_missing[@]} -gt 0 ]; then
   echo "Installing: ${cross_missing[*]}"
   apt_install --no-remove "${cross_missing[@]}"
 fi
-$window_only || fetch_giflib_source
+$window_only || fetch_page_sources "${page_source_packages[@]}"

@@ -62,9 +62,11 @@ int main(int argc, char* argv[]) {
     // A named pipe whose reader goes away fails that save; it must not end
     // the window.
     std::signal(SIGPIPE, SIG_IGN);
-    wavemix::WavemixApplication application(argc, argv);
+    const wavemix::ScreenZoom zoom =
+        wavemix::ChooseZoom(start.options.zoom, Tphyf2::kClientSize, argv[0]);
+    wavemix::WavemixApplication application(argc, argv, zoom.quarters / 4.0);
     const wavemix::QtTranslation qtTexts;
-    const QString zoomMisfit = wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
+    const QString zoomMisfit = wavemix::ReportZoomMisfit(zoom, Tphyf2::kClientSize);
     if (const std::string reason = wavemix::MissingFaceReason(wavemix::kLabelFont);
         !reason.empty()) {
         qWarning("wavemix: warning: %s", reason.c_str());

@@ -1,18 +1,52 @@
 #include "screen_zoom.h"
 
-#include <private/qhighdpiscaling_p.h>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <cstdio>
+
+#include "wavemix_application.h"
 
 namespace wavemix {
 namespace {
 
 PixelSize ToPixelSize(QSize size) {
     return {size.width(), size.height()};
+}
+
+// What the platform says as the first application object starts: the
+// program's own says it again, unless the first ends the program.
+QStringList& FirstStartMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    FirstStartMessages().append(qFormatLogMessage(type, context, text));
+    if (type != QtFatalMsg) return;
+    for (const QString& line : FirstStartMessages()) {
+        std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
+    }
+}
+
+// Qt knows the screen only once an application object has started its
+// platform, and reads its scale factor only then; so a first one, in device
+// pixels, asks for the screen and is gone before the program's own starts.
+QSize AvailableScreenArea(char* programName) {
+    UseDevicePixels(1.0);
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    QSize available;
+    {
+        const QGuiApplication first(argc, argv);
+        available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    }
+    qInstallMessageHandler(previous);
+    FirstStartMessages().clear();
+    return available;
 }
 
 }  // namespace
@@ -38,22 +72,19 @@ QString ZoomMisfitMessage(QSize clientSize, int quarters, QSize available) {
                        .arg(QString::fromStdString(ZoomText(*fitting)));
 }
 
-QString ApplyZoom(const Zoom& zoom, QSize clientSize) {
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    int quarters = zoom.quarters;
-    if (zoom.fit) {
-        quarters = FittingZoomQuarters(ToPixelSize(clientSize), ToPixelSize(available))
-                       .value_or(kZoomQuartersMinimum);
-    }
-    const QString misfit = ZoomMisfitMessage(clientSize, quarters, available);
+ScreenZoom ChooseZoom(const Zoom& zoom, QSize clientSize, char* programName) {
+    const QSize available = AvailableScreenArea(programName);
+    if (!zoom.fit) return {zoom.quarters, available};
+    return {FittingZoomQuarters(ToPixelSize(clientSize), ToPixelSize(available))
+                .value_or(kZoomQuartersMinimum),
+            available};
+}
+
+QString ReportZoomMisfit(const ScreenZoom& zoom, QSize clientSize) {
+    const QString misfit = ZoomMisfitMessage(clientSize, zoom.quarters, zoom.available);
     if (!misfit.isEmpty()) {
         std::fputs(QStringLiteral("wavemix: %1\n").arg(misfit).toLocal8Bit().constData(), stderr);
     }
-    const double factor = quarters / 4.0;
-    // Qt reads its own factor, QT_SCALE_FACTOR, only when the application
-    // starts; "auto" needs the screen, which exists only after that. Before
-    // any window exists, setting it here has the same effect.
-    QHighDpiScaling::setGlobalFactor(factor);
     return misfit;
 }
 

@@ -7,27 +7,32 @@
 #include <exception>
 
 namespace wavemix {
-namespace {
 
-// Runs before QApplication's constructor, which reads these settings.
-int& InDevicePixels(int& argc) {
+void UseDevicePixels(double zoomFactor) {
     // Turning off the scaling by the screen's resolution leaves the factors
-    // that QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS ask for in force, so
-    // they are removed as well.
+    // that QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS ask for in force: the
+    // desktop's are removed, and the zoom is Qt's own factor.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoomFactor));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // The style sizes its check and radio indicators by the logical
     // resolution, which QT_FONT_DPI and the X resource Xft.dpi raise; the
     // window's fonts are set in pixels and do not depend on it.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+namespace {
+
+// Runs before QApplication's constructor, which reads these settings.
+int& InDevicePixels(int& argc, double zoomFactor) {
+    UseDevicePixels(zoomFactor);
     return argc;
 }
 
 }  // namespace
 
-WavemixApplication::WavemixApplication(int& argc, char** argv)
-    : QApplication(InDevicePixels(argc), argv) {
+WavemixApplication::WavemixApplication(int& argc, char** argv, double zoomFactor)
+    : QApplication(InDevicePixels(argc, zoomFactor), argv) {
     // Desktops find the launcher, and with it the icon, by this name; X11
     // task bars by the window class, which Qt takes from the application's name.
     setDesktopFileName(QStringLiteral(WAVEMIX_APP_ID));

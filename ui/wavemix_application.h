@@ -12,17 +12,21 @@ class WavemixApplication : public QApplication {
     Q_OBJECT
 
   public:
-    // Before the platform starts, turns off what Qt would scale by: the
-    // screen's resolution, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, and for
-    // the style's measures the font resolution (QT_FONT_DPI, Xft.dpi); so
-    // every size is in device pixels, until ApplyZoom sets the window's zoom.
-    // Names the desktop file and installs the translations.
-    WavemixApplication(int& argc, char** argv);
+    // Starts in device pixels times `zoomFactor` (UseDevicePixels). Names the
+    // desktop file and installs the translations.
+    WavemixApplication(int& argc, char** argv, double zoomFactor = 1.0);
 
     // Delivers the event. The last resort for an exception that escapes a
     // handler not run by RunHandler: it is shown instead of ending the program.
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// For the application object about to be made, before its platform starts:
+// turns off what Qt would scale by (the screen's resolution, QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS, and for the style's measures the font resolution,
+// QT_FONT_DPI and Xft.dpi), so that every size is in device pixels; then sets
+// Qt's own scale factor to `zoomFactor`.
+void UseDevicePixels(double zoomFactor);
 
 // Installs the translation of the program's texts into the language of the
 // system's locale, when there is one; German, the source, stays otherwise.

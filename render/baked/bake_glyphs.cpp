@@ -1,6 +1,7 @@
 // wavemix-bake-glyphs <output.cpp>: writes the tables of the baked glyph
-// source from the FreeType source's bitmaps, for the faces and the size that
-// the picture's text uses.
+// source from the FreeType source's bitmaps, for the faces and the sizes that
+// the picture's and the worksheet's text use.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -9,17 +10,20 @@
 #include "axes.h"
 #include "family_name.h"
 #include "freetype_glyph_source.h"
+#include "sheet_page.h"
 #include "text_renderer.h"
 
 namespace wavemix {
 namespace {
 
-// The text of the picture, the tool and the worksheet's panels is printable
-// ASCII and the degree sign; U+FFFD stands for invalid UTF-8.
+// The text of the picture and the tool is printable ASCII and the degree
+// sign; the worksheet's titles, in German and English, and the series'
+// captions need Latin-1's letters and signs too (ä, ², °). U+FFFD stands for
+// invalid UTF-8.
 std::vector<char32_t> BakedCodePoints() {
     std::vector<char32_t> codePoints;
     for (char32_t c = 0x20; c <= 0x7E; ++c) codePoints.push_back(c);
-    codePoints.push_back(U'\u00B0');
+    for (char32_t c = 0xA0; c <= 0xFF; ++c) codePoints.push_back(c);
     codePoints.push_back(U'\uFFFD');
     return codePoints;
 }
@@ -86,7 +90,12 @@ class TableWriter {
 int Bake(const char* path) {
     const FreeTypeGlyphSource& source = FreeTypeGlyphs();
     const char* const families[] = {kLabelFont, kFallbackFamily, ""};
-    const int emSizes[] = {EmPixelsForPoints(9)};
+    // The picture's labels are 9 points, as the worksheet's subtitle.
+    std::vector<int> emSizes;
+    for (int points : {9, kSheetTitlePoints, kSheetTextPoints, kSheetLabelPoints}) {
+        const int em = EmPixelsForPoints(points);
+        if (std::find(emSizes.begin(), emSizes.end(), em) == emSizes.end()) emSizes.push_back(em);
+    }
 
     std::map<const FontFile*, int> fileIds;
     std::vector<const FontFile*> files;

@@ -1,6 +1,6 @@
 // Glyphs compiled into the program, for platforms without FreeType: the
-// FreeType source's bitmaps of the faces and the size the picture's text
-// uses, baked at build time by wavemix-bake-glyphs. Text drawn with them is
+// FreeType source's bitmaps of the faces and the sizes the picture's and the
+// worksheet's text use, baked at build time by wavemix-bake-glyphs. Text drawn with them is
 // the FreeType source's pixel for pixel. Other sizes draw nothing; code points
 // that were not baked draw the face's missing-glyph box.
 #pragma once

@@ -232,5 +232,35 @@ TEST(ScalingTest, AutoZoomFitsTheScreenAndALargerWindowSaysWhichFits) {
     }
 }
 
+// The screen is read by a first application object before the program's own
+// starts; what Qt says as its platform starts is still said once, and all of
+// it when the platform cannot start at all.
+TEST(ScalingTest, WhatQtSaysAtTheStartIsSaidOnce) {
+    const auto linesWith = [](const QString& errors, QLatin1String word) {
+        return errors.split(u'\n').filter(word).size();
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    // Without its runtime directory Qt warns as the platform starts.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QString errors;
+    GrabWindow(directory.filePath(QStringLiteral("started.png")), environment, {},
+               GrabScreen::kEnvironment, QStringLiteral("2560x1600x24"), &errors);
+    EXPECT_EQ(linesWith(errors, QLatin1String("XDG_RUNTIME_DIR")), 1) << errors.toStdString();
+
+    // A platform that does not exist ends the program in the first object:
+    // the warning that names it comes before Qt's last word.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonexistent"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WAVEMIX_PATH), {});
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(linesWith(errors, QLatin1String("\"nonexistent\"")), 1) << errors.toStdString();
+    EXPECT_EQ(linesWith(errors, QLatin1String("no Qt platform plugin")), 1) << errors.toStdString();
+}
+
 }  // namespace
 }  // namespace wavemix

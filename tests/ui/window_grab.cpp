@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
     const wavemix::StartParse start = wavemix::ParseStartOptions(options);
     if (start.request != wavemix::StartRequest::kRun) return 2;
     const QString file = QString::fromLocal8Bit(argv[1]);
-    wavemix::WavemixApplication application(argc, argv);
-    wavemix::ApplyZoom(start.options.zoom, Tphyf2::kClientSize);
+    const wavemix::ScreenZoom zoom =
+        wavemix::ChooseZoom(start.options.zoom, Tphyf2::kClientSize, argv[0]);
+    wavemix::WavemixApplication application(argc, argv, zoom.quarters / 4.0);
+    wavemix::ReportZoomMisfit(zoom, Tphyf2::kClientSize);
     Tphyf2 window(start.options.settings);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;

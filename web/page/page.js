@@ -40,7 +40,7 @@
   const {tickMs: kTickMs, firstRepeatMs: kFirstRepeatMs, repeatMs: kRepeatMs} = facts;
 
   document.title = T(document.title);
-  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'gif', 'copy', 'link']) {
+  for (const id of ['L6', 'L5', 'L7', 'CB1-text', 'RG2-text', 'D10', 'save', 'gif', 'copy', 'link', 'fullscreen']) {
     $(id).textContent = T($(id).textContent);
   }
 
@@ -88,7 +88,9 @@
 
   const canvas = $('plot');
   const context = canvas.getContext('2d', {alpha: false});
-  const image = context.createImageData(facts.width, facts.height);
+  // The layout the page has now: its mode, its scale and the device pixels
+  // per picture pixel; set before the first picture.
+  let layout = null;
 
   function ReadPlotSettings() {
     return {
@@ -100,14 +102,39 @@
     };
   }
 
+  // The picture's pixels from the core, as an image of `width` × `height`:
+  // the raster picture itself, or the vector device's at a scale between
+  // whole ones. Null where the core refuses the settings.
+  function PicturePixels(s, scale = null) {
+    const curve = s.curve ? 1 : 0;
+    const at = scale === null ? core._wavemix_paint(s.type, s.terms, s.radius, s.angle, curve)
+                              : core._wavemix_paint_scaled(s.type, s.terms, s.radius, s.angle, curve, scale);
+    if (!at) return null;
+    const width = scale === null ? facts.width : core._wavemix_scaled_width();
+    const height = scale === null ? facts.height : core._wavemix_scaled_height();
+    const image = new ImageData(width, height);
+    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
+    return image;
+  }
+
   function Paint() {
     const s = ReadPlotSettings();
-    const at = core._wavemix_paint(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0);
-    if (!at) {
+    tone.Follow(s.type, s.terms);
+    const whole = PageLayout.WholeScale(layout.deviceScale);
+    const image = PicturePixels(s, whole ? null : layout.deviceScale);
+    if (!image) {
       notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
       return;
     }
-    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
+    if (canvas.width !== image.width || canvas.height !== image.height) {
+      canvas.width = image.width;
+      canvas.height = image.height;
+    }
+    // On screen each picture pixel is N × N device pixels, or each canvas
+    // pixel one device pixel; under the stage's zoom a CSS pixel is larger.
+    const cssPerCanvasPixel = (whole || 1) / (window.devicePixelRatio || 1) / layout.stageZoom;
+    canvas.style.width = `${image.width * cssPerCanvasPixel}px`;
+    canvas.style.height = `${image.height * cssPerCanvasPixel}px`;
     context.putImageData(image, 0, 0);
     ++page.paints;
     if (!running) Describe(s);
@@ -209,22 +236,31 @@
       held = null;
       delete button.dataset.pressed;
     };
-    button.addEventListener('pointerdown', (event) => {
+    // The press is taken where it is, not where the browser sends it: a
+    // browser adjusting a finger's tap to the nearest focusable element would
+    // hand a tap on the button to the field beside it.
+    const box = button.parentElement;
+    box.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
-      event.preventDefault();
-      field.focus();
       const half = HalfAt(event);
       if (!half) return;
-      button.setPointerCapture(event.pointerId);
+      event.preventDefault();
+      field.focus();
+      box.setPointerCapture(event.pointerId);
       held = {half, over: half, due: performance.now() + kFirstRepeatMs};
       button.dataset.pressed = half;
       Step();
       held.timer = setTimeout(Wake, kFirstRepeatMs);
     });
-    button.addEventListener('pointermove', (event) => { if (held) held.over = HalfAt(event); });
+    box.addEventListener('pointermove', (event) => { if (held) held.over = HalfAt(event); });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
-      button.addEventListener(type, Release);
+      box.addEventListener(type, Release);
     }
+    // A hold ends when the page loses the pointer too: another window, another
+    // tab, a closed lid. A long press opens no menu.
+    window.addEventListener('blur', Release);
+    document.addEventListener('visibilitychange', Release);
+    button.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
   const PaintChange = () => {
@@ -234,18 +270,67 @@
   $('CB1').addEventListener('change', PaintChange);
   for (const radio of typeRadios) radio.addEventListener('change', PaintChange);
 
-  // Each picture pixel on a whole number of device pixels, never smoothed:
-  // 1:1 on a plain screen, 2 × 2 on a doubled one.
-  function FitToDevicePixels() {
+  // The layout for the page's size, pointer and device pixels, anew when
+  // any of them changes: a resize, browser zoom, full screen, another screen.
+  const stage = $('stage');
+  function Layout() {
     const ratio = window.devicePixelRatio || 1;
-    const whole = Math.max(1, Math.floor(ratio + 1e-6));
-    canvas.style.width = `${facts.width * whole / ratio}px`;
-    canvas.style.height = `${facts.height * whole / ratio}px`;
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', FitToDevicePixels, {once: true});
+    const coarse = matchMedia('(pointer: coarse)').matches;
+    const body = document.body;
+    body.dataset.layout = 'window';
+    delete body.dataset.touch;
+    stage.style.zoom = '';
+    const chosen = PageLayout.Choose({
+      viewport: {width: document.documentElement.clientWidth, height: window.innerHeight},
+      stage: {width: stage.offsetWidth, height: stage.offsetHeight},
+      picture: {width: facts.width, height: facts.height},
+      coarse,
+      zoom: page.zoom,
+    });
+    body.dataset.layout = chosen.mode;
+    if (chosen.mode === 'column' && coarse) body.dataset.touch = '';
+    const stageZoom = chosen.mode === 'window' ? chosen.scale : 1;
+    if (stageZoom !== 1) stage.style.zoom = String(stageZoom);
+    layout = {mode: chosen.mode, scale: chosen.scale, stageZoom, deviceScale: chosen.scale * ratio};
+    page.layout = layout;
+    Paint();
   }
-  FitToDevicePixels();
+  function FollowDevicePixels() {
+    const ratio = window.devicePixelRatio || 1;
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => {
+      Layout();
+      FollowDevicePixels();
+    }, {once: true});
+  }
+  FollowDevicePixels();
+  window.addEventListener('resize', Layout);
+  matchMedia('(pointer: coarse)').addEventListener('change', Layout);
 
-  const PictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  // The full screen, for a projector: the page at the screen's size, laid
+  // out anew by the resize that follows.
+  const fullscreen = $('fullscreen');
+  fullscreen.hidden = !document.fullscreenEnabled;
+  fullscreen.addEventListener('click', () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.documentElement.requestFullscreen()
+          .catch(() => notice(T('Der Browser lässt die Seite nicht ins Vollbild.')));
+    }
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullscreen.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+  });
+
+  // What the page saves and copies is the picture itself, at its own pixels,
+  // whatever the screen shows it at.
+  function PictureBlob() {
+    const picture = document.createElement('canvas');
+    picture.width = facts.width;
+    picture.height = facts.height;
+    picture.getContext('2d').putImageData(PicturePixels(ReadPlotSettings()), 0, 0);
+    return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+  }
   const SuggestedName = (s, extension) => `wavemix-typ${s.type}-n${s.terms}.${extension}`;
   function Download(blob, name) {
     const url = URL.createObjectURL(blob);
@@ -299,6 +384,34 @@
     gifWorker.onerror = () => Finish(null);
     gifWorker.postMessage(s);
   });
+  // The vector files as the window's picture menu saves them: the picture as
+  // SVG, and the worksheet of the series at the angle as PDF, in the page's
+  // language.
+  for (const id of ['vector', 'sheet']) $(id).textContent = T($(id).textContent);
+  function SaveDocument(at, type, name) {
+    if (!at) {
+      notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
+      return;
+    }
+    Download(new Blob([core.HEAPU8.slice(at, at + core._wavemix_document_size())], {type}), name);
+  }
+  $('vector').addEventListener('click', () => {
+    const s = ReadPlotSettings();
+    SaveDocument(core._wavemix_vector_picture(s.type, s.terms, s.radius, s.angle, s.curve ? 1 : 0, 0),
+                 'image/svg+xml', SuggestedName(s, 'svg'));
+  });
+  $('sheet').addEventListener('click', () => {
+    const s = ReadPlotSettings();
+    const titles = [T('Funktionstyp %1:  %2'), T('Teilsummen aus n = %1 bis %2 Gliedern, ganze Kurve, Winkel %3°'),
+                    T('n = %1 Glieder'),
+                    T('Grau: die Grenzfunktion, die Summe aller Glieder, der sich die Teilsummen nähern'),
+                    T('Keine Grenzfunktion: die Glieder werden nicht kleiner, die Teilsummen konvergieren nicht'),
+                    T(',')];
+    const at = core.ccall('wavemix_sheet', 'number', ['number', 'number', ...titles.map(() => 'string')],
+                          [s.type, s.angle, ...titles]);
+    SaveDocument(at, 'application/pdf', `wavemix-arbeitsblatt-typ${s.type}.pdf`);
+  });
+
   $('copy').addEventListener('click', async () => {
     try {
       // The blob still to come: a browser may let the page write only while
@@ -323,6 +436,22 @@
       notice(T('Der Link ist in der Zwischenablage.'));
     } catch {
       notice(Fill(T('Der Link zu diesen Einstellungen: %1'), link));
+    }
+  });
+
+  // "Ton abspielen" plays the partial sum while it is pressed (page_tone.js).
+  // The window's Ctrl+T is left to the browser, whose new tab it opens.
+  const toneButton = $('tone');
+  toneButton.textContent = T(toneButton.textContent);
+  const ShowTone = (on) => toneButton.setAttribute('aria-pressed', String(on));
+  const tone = PageTone({facts, coreCode: $('core').textContent, T, notice}, () => ShowTone(false));
+  toneButton.addEventListener('click', () => {
+    if (toneButton.getAttribute('aria-pressed') === 'true') {
+      tone.Stop();
+      ShowTone(false);
+    } else {
+      const s = ReadPlotSettings();
+      ShowTone(tone.Start(s.type, s.terms));
     }
   });
 
@@ -370,6 +499,10 @@
         'um 1 hinab. Hält man ihn gedrückt, folgt nach %1 ms ein Schritt alle %2 ms, bis man loslässt. Hat ein ' +
         'Feld den Fokus, tun die Pfeiltasten nach oben und unten dasselbe. Am Ende seines Bereichs bleibt ein ' +
         'Feld stehen.'), kFirstRepeatMs, kRepeatMs))),
+    ...HelpPart(T('Der Ton'), HelpParagraph(Fill(T('„Ton abspielen“ spielt die Teilsumme als Ton, solange die ' +
+        'Schaltfläche gedrückt ist: Eine Umdrehung ist eine Schwingung von %1 Hz, und jede Reihe klingt gleich ' +
+        'laut. Ändern sich Reihe oder Termzahl, geht der Ton in den neuen über. Wird die Seite verborgen oder ' +
+        'geschlossen, verstummt er.'), facts.tonePitch))),
     ...HelpPart(T('Tasten'), HelpTable([
       [T('Leertaste'), T('startet oder bricht die Simulation ab, wenn die Schaltfläche den Fokus hat')],
       ['Esc', T('bricht die laufende Simulation ab')],
@@ -390,7 +523,15 @@
                   ['zoom=N', T('Zoom der Seite, 1 bis 4 in Schritten von 0.25, oder auto (ohne Angabe auto)')],
                   [`lang=${facts.languages.join('|')}`, T('Sprache der Seite (ohne Angabe die des Browsers)')],
                 ])));
-  for (const id of ['help-title', 'version-heading', 'licence-heading', 'help-close']) {
+  // The libraries' notices, unpacked when first opened.
+  const notices = $('notices-text');
+  $('notices').addEventListener('toggle', async () => {
+    if (notices.textContent) return;
+    const deflated = Uint8Array.from(atob(notices.dataset.deflated), (c) => c.charCodeAt(0));
+    const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate'));
+    notices.textContent = await new Response(stream).text();
+  });
+  for (const id of ['help-title', 'version-heading', 'licence-heading', 'notices-heading', 'help-close']) {
     $(id).textContent = T($(id).textContent);
   }
   const helpButton = $('help-button');
@@ -418,7 +559,7 @@
     }
   });
 
-  Paint();
+  Layout();
   if (start.simulate && !start.error) SetRunning(true);
   page.ready = true;
 })();

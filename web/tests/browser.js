@@ -18,12 +18,16 @@ const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wa
 // The browsers from Debian that the page is tested in: Chromium and Firefox
 // headless, and WebKitGTK, the engine of every iPad browser.
 const kBrowsers = ['chromium', 'firefox', 'webkit'];
-const kViewport = {width: 1100, height: 820};
+// The viewport is the window's width at zoom 1 with the page's margins, and
+// higher than it: there the page shows the picture at its own pixels.
+const kViewport = {width: 1024, height: 900};
 
 // `kind` of kBrowsers in the given browser language. Chromium, headless,
 // takes navigator.language from the accepted languages, and as root it needs
 // no sandbox of its own; Firefox is driven through WebDriver BiDi, WebKit
-// through its WebDriver and a stand-in for puppeteer's few calls.
+// through its WebDriver and a stand-in for puppeteer's few calls. Without an
+// audio device Chromium plays on a device of its own, while Firefox needs its
+// mock device for the page's tone to run.
 function Launch(kind, language = 'de-DE') {
   if (kind === 'webkit') return LaunchWebKit(language, kViewport);
   const common = {headless: true, defaultViewport: kViewport};
@@ -32,7 +36,7 @@ function Launch(kind, language = 'de-DE') {
       ...common,
       browser: 'firefox',
       executablePath: process.env.WAVEMIX_FIREFOX || '/usr/lib/firefox-esr/firefox-esr',
-      extraPrefsFirefox: {'intl.accept_languages': language},
+      extraPrefsFirefox: {'intl.accept_languages': language, 'media.cubeb.force_mock_context': true},
     });
   }
   return puppeteer.launch({
@@ -66,11 +70,23 @@ async function ServePage() {
 
 // The file wavemix-render writes for command-line settings in the format
 // that `extension` names.
-function Rendered(args, extension) {
+// `language` names the tool's locale, which its worksheet's titles follow.
+function Rendered(args, extension, language = 'de') {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-page-')), `out.${extension}`);
-  execFileSync(renderTool, [...args, '-o', file]);
+  execFileSync(renderTool, [...args, '-o', file], {env: {...process.env, LANGUAGE: language}});
   return fs.readFileSync(file);
 }
+
+// What cairo writes differently each time or on each machine, blanked: a
+// PDF's creation date, the moment it was written in the writer's zone, and
+// the tag before a font subset's name, which hashes its glyph numbers as C's
+// unsigned long, 8 bytes on x86-64 and 4 in WebAssembly; an SVG's page
+// number, counted over the surfaces the process has made, one in the tool
+// and many in the page's module.
+const PdfWithout = (pdf) => pdf.toString('latin1')
+    .replace(/\/CreationDate \(D:[^)]*\)/, '/CreationDate ()')
+    .replace(/\/(FontName|BaseFont) \/[A-Z]{6}\+/g, '/$1 /TAG+');
+const SvgWithout = (svg) => svg.toString('utf8').replace(/"surface\d+"/g, '"surface"');
 
 // wavemix-render's picture for command-line settings, as RGBA bytes.
 function RenderedPixels(args) {
@@ -103,4 +119,5 @@ function Compare(canvas, picture) {
   return {differing, first, sizes: [canvas.length, picture.rgba.length]};
 }
 
-module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile};
+module.exports = {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare,
+                  PdfWithout, SvgWithout, pageFile};

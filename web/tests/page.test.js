@@ -8,8 +8,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare, pageFile} =
-    require('./browser');
+const {kBrowsers, Launch, OpenPage, PageUrl, ServePage, Rendered, RenderedPixels, CanvasPixels, Compare,
+       PdfWithout, SvgWithout, pageFile} = require('./browser');
 const {ReadPng} = require('./png');
 
 async function AssertSamePicture(page, renderArgs) {
@@ -26,6 +26,58 @@ const kLicence = fs.readFileSync(path.join(root, 'LICENSE'), 'utf8').trimEnd();
 const Text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 const Value = (page, id) => page.$eval(`#${id}`, (e) => Number(e.value));
 const Paints = (page) => page.evaluate(() => window.wavemixPage.paints);
+
+// The tone's samples at 48 kHz; the WAV fades out over its last 10 ms.
+const kToneRate = 48000;
+const kWavFade = kToneRate / 100;
+const kNoDevice = 'Es gibt kein Audiogerät, auf dem der Ton spielen könnte.';
+const Pressed = (page) => page.$eval('#tone', (e) => e.getAttribute('aria-pressed'));
+
+// The page with what it hands Web Audio recorded before its own script runs:
+// the samples of every block in the order they are scheduled, the number of
+// blocks and the audio contexts it opens. `stub` names a browser without a
+// working audio device, as in kNoDeviceStubs.
+async function OpenTonePage(browser, query = '', stub = '') {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  await page.evaluateOnNewDocument((stub) => {
+    window.toneLog = {samples: [], blocks: 0, contexts: []};
+    const Start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      for (const sample of this.buffer.getChannelData(0)) window.toneLog.samples.push(sample);
+      ++window.toneLog.blocks;
+      return Start.apply(this, args);
+    };
+    const Original = window.AudioContext;
+    window.AudioContext = {
+      '': class extends Original {
+        constructor(...args) {
+          super(...args);
+          window.toneLog.contexts.push(this);
+        }
+      },
+      'no Web Audio': undefined,
+      'a context refused': class { constructor() { throw new DOMException('no device', 'NotSupportedError'); } },
+      'its start refused': class extends Original {
+        resume() { return Promise.reject(new DOMException('no device', 'NotAllowedError')); }
+      },
+      // Firefox without a device: the context neither runs nor says why.
+      'never running': class extends Original {
+        get state() { return 'suspended'; }
+        resume() { return new Promise(() => {}); }
+      },
+    }[stub];
+  }, stub);
+  await page.goto(PageUrl(query));
+  await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
+  return page;
+}
+const kNoDeviceStubs = ['no Web Audio', 'a context refused', 'its start refused', 'never running'];
+
+// Waits until the page has scheduled `count` samples of the tone.
+const ToneSamples = (page, count) => page.waitForFunction(
+    (count) => window.toneLog.samples.length >= count, {timeout: 20000}, count);
 
 for (const kind of kBrowsers) {
 describe(`the page in ${kind}`, () => {
@@ -44,7 +96,7 @@ describe(`the page in ${kind}`, () => {
       ['?type=9&terms=11&radius=55&angle=720', ['--type', '9', '--terms', '11', '--radius', '55', '--angle', '720']],
       ['?type=10&radius=40&angle=359&curve=0', ['--type', '10', '--radius', '40', '--angle', '359']],
       ['?type=0&terms=2&radius=100&angle=45&curve', ['--type', '0', '--radius', '100', '--angle', '45', '--curve']],
-      ['?lang=de&type=7&zoom=1.75', ['--type', '7']],
+      ['?lang=de&type=7&zoom=2', ['--type', '7']],
     ];
     const page = await browser.newPage();
     for (const [query, args] of cases) {
@@ -56,7 +108,7 @@ describe(`the page in ${kind}`, () => {
       });
       assert.equal(await Text(page, 'notice'), '', query);
     }
-    assert.equal(await page.evaluate(() => window.wavemixPage.zoom), '1.75');
+    assert.equal(await page.evaluate(() => window.wavemixPage.zoom), '2');
     await page.close();
   });
 
@@ -137,19 +189,141 @@ describe(`the page in ${kind}`, () => {
       const core = await WavemixModule();
       const paint = (...settings) => core._wavemix_paint(...settings) !== 0;
       const gif = (...settings) => core._wavemix_gif(...settings) !== 0;
+      const toneStart = (...series) => core._wavemix_tone_start(...series) !== 0;
+      const toneSeries = (...series) => core._wavemix_tone_set_series(...series) !== 0;
+      const tone = (count) => core._wavemix_tone_generate(count) !== 0;
+      const unstarted = [tone(1), toneSeries(2, 2)];
       return {
         valid: paint(2, 16, 70, 720, 1),
+        toneValid: [toneStart(10, 16), toneSeries(0, 2), tone(1), tone(48000)],
         refused: [paint(2, 21, 70, 0, 0), paint(2, 1, 70, 0, 0), paint(2, 2, 0, 0, 0),
                   paint(11, 2, 70, 0, 0), paint(-1, 2, 70, 0, 0), paint(2, 2, 70, 721, 0),
                   paint(2, 2, 70, -1, 0), paint(2, 2, 70, 0, 2),
                   gif(2, 21, 70, 0), gif(2, 2, 0, 0),
                   core._wavemix_add_address_pair(0, 1, 0, 1) !== 0,
-                  core._wavemix_add_address_pair(8, -1, 8, 0) !== 0],
+                  core._wavemix_add_address_pair(8, -1, 8, 0) !== 0,
+                  ...unstarted, toneStart(11, 2), toneStart(-1, 2), toneStart(2, 1), toneStart(2, 17),
+                  toneSeries(11, 2), toneSeries(2, 17), tone(0), tone(-1), tone(48001)],
       };
     });
     assert.equal(answers.valid, true);
-    assert.deepEqual(answers.refused, Array(12).fill(false));
+    assert.deepEqual(answers.toneValid, Array(4).fill(true));
+    assert.deepEqual(answers.refused, Array(23).fill(false));
     await page.close();
+  });
+
+  test('Ton abspielen plays the samples of wavemix-render\'s WAV for the same series and terms', async () => {
+    const seconds = 0.5;
+    const count = seconds * kToneRate;
+    const cases = [['', []], ['?type=4&terms=16', ['--type', '4', '--terms', '16']],
+                   ['?type=10&terms=9', ['--type', '10', '--terms', '9']]];
+    for (const [query, args] of cases) {
+      const wav = Rendered([...args, '--seconds', String(seconds)], 'wav');
+      assert.equal(wav.toString('latin1', 36, 40), 'data');
+      const pcm = new Int16Array(wav.buffer.slice(wav.byteOffset + 44, wav.byteOffset + wav.length));
+      assert.equal(pcm.length, count);
+      const page = await OpenTonePage(browser, query);
+      await page.click('#tone');
+      assert.equal(await Pressed(page), 'true');
+      await ToneSamples(page, count);
+      await page.click('#tone');
+      assert.equal(await Pressed(page), 'false');
+      const samples = await page.evaluate((count) => window.toneLog.samples.slice(0, count), count);
+      const first = samples.findIndex((sample, i) => i < count - kWavFade && sample !== pcm[i] / 32768);
+      assert.equal(first, -1, `${query}: sample ${first} is ${samples[first] * 32768}, not ${pcm[first]}`);
+      assert.equal(await Text(page, 'notice'), '');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  });
+
+  test('the tone follows a change of series or terms, fading as the generator does, within a fifth of a second',
+       async () => {
+    for (const [what, type, terms] of [['series', 5, 2], ['terms', 2, 3]]) {
+      const page = await OpenTonePage(browser);
+      await page.click('#tone');
+      await ToneSamples(page, kToneRate / 5);
+      // The blocks scheduled until the change, read in the same task.
+      const before = await page.evaluate((what) => {
+        const scheduled = window.toneLog.samples.length;
+        if (what === 'series') document.querySelector('#RG2 input[value="5"]').click();
+        else document.getElementById('Rx3').dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowUp'}));
+        return scheduled;
+      }, what);
+      await ToneSamples(page, before + kToneRate / 2);
+      await page.click('#tone');
+      // The sample at which a generator told of the change gives every sample
+      // the page scheduled: found downward from the first that left the
+      // unchanged tone.
+      const found = await page.evaluate(async (type, terms, fade) => {
+        const played = window.toneLog.samples;
+        const core = await WavemixModule();
+        const Tone = (changeAt) => {
+          core._wavemix_tone_start(2, 2);
+          const samples = [];
+          while (samples.length < played.length) {
+            let count = Math.min(played.length - samples.length, 48000);
+            if (samples.length < changeAt) count = Math.min(count, changeAt - samples.length);
+            else if (samples.length === changeAt) core._wavemix_tone_set_series(type, terms);
+            const at = core._wavemix_tone_generate(count);
+            for (const sample of new Int16Array(core.HEAPU8.buffer, at, count)) samples.push(sample / 32768);
+          }
+          return samples;
+        };
+        const Same = (samples) => samples.every((sample, i) => sample === played[i]);
+        const unchanged = Tone(Infinity);
+        const left = played.findIndex((sample, i) => sample !== unchanged[i]);
+        for (let at = left; at >= Math.max(0, left - fade); --at) {
+          if (Same(Tone(at))) return {left, at};
+        }
+        return {left, at: null};
+      }, type, terms, kWavFade);
+      assert.ok(found.left >= before, `${what}: the tone left the old series at ${found.left}, before ${before}`);
+      assert.notEqual(found.at, null, `${what}: no change point gives the page's samples`);
+      assert.ok(found.at - before < kToneRate / 5, `${what}: changed ${found.at - before} samples later`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  });
+
+  test('the tone stops when toggled off, when the page is hidden and when it is closed', async () => {
+    const stops = [
+      ['toggled off', () => document.getElementById('tone').click()],
+      ['hidden', () => {
+        Object.defineProperty(document, 'hidden', {value: true});
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden'});
+        document.dispatchEvent(new Event('visibilitychange'));
+      }],
+      ['closed', () => window.dispatchEvent(new PageTransitionEvent('pagehide'))],
+    ];
+    for (const [how, Stop] of stops) {
+      const page = await OpenTonePage(browser);
+      await page.click('#tone');
+      await ToneSamples(page, kToneRate / 10);
+      const blocks = await page.evaluate(`(${Stop})(); window.toneLog.blocks`);
+      assert.equal(await Pressed(page), 'false', how);
+      await page.waitForFunction(() => window.toneLog.contexts[0].state === 'closed');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.equal(await page.evaluate(() => window.toneLog.blocks), blocks, `${how}: nothing scheduled after`);
+      assert.equal(await page.evaluate(() => window.toneLog.contexts.length), 1);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  });
+
+  test('without an audio device Ton abspielen says so in one line and stays off', async () => {
+    for (const stub of kNoDeviceStubs) {
+      const page = await OpenTonePage(browser, '', stub);
+      for (let click = 0; click < 2; ++click) {
+        await page.click('#tone');
+        await page.waitForFunction(() => document.getElementById('notice').textContent !== '', {timeout: 5000});
+        assert.equal(await Text(page, 'notice'), kNoDevice, stub);
+        assert.equal(await Pressed(page), 'false', stub);
+        await page.evaluate(() => { document.getElementById('notice').textContent = ''; });
+      }
+      assert.deepEqual(page.errors, [], stub);
+      await page.close();
+    }
   });
 
   test('the picture is named in words, anew after a change and when the animation stops', async () => {
@@ -185,8 +359,16 @@ describe(`the page in ${kind}`, () => {
     assert.deepEqual(series[0], ['Typ 0', 'y = sin x + sin 2x + sin 3x + ...']);
     const text = await page.$eval('#help', (e) => e.textContent);
     for (const part of ['terms=NTermzahl, 2 bis 16 (ohne Angabe 2)', 'lang=de|en', 'zoom=N', 'simulate=1',
+                        '„Ton abspielen“ spielt die Teilsumme als Ton', 'eine Schwingung von 220 Hz',
                         `wavemix ${kVersion}`, kLicence]) {
       assert.ok(text.includes(part), part);
+    }
+    // The notices of the libraries inside, unpacked when opened.
+    await page.click('#notices-heading');
+    await page.waitForFunction(() => document.getElementById('notices-text').textContent !== '');
+    const notices = await Text(page, 'notices-text');
+    for (const library of ['cairo', 'pixman', 'freetype', 'zlib', 'libpng1.6', 'giflib']) {
+      assert.match(notices, new RegExp(`^${library}, compiled unchanged from Debian 12's source package`, 'm'));
     }
     await page.keyboard.press('Escape');
     assert.equal(await Open(), false);
@@ -255,10 +437,9 @@ describe(`the page in ${kind}`, () => {
     await page.evaluate(() => {
       window.steps = [];
       const field = document.getElementById('Rx3');
-      const button = field.nextElementSibling;
-      button.addEventListener('pointerdown', () => { window.pressed = performance.now(); }, {capture: true});
-      button.addEventListener('pointerup', () => { window.released = performance.now() - window.pressed; },
-                              {capture: true});
+      document.addEventListener('pointerdown', () => { window.pressed = performance.now(); }, {capture: true});
+      document.addEventListener('pointerup', () => { window.released = performance.now() - window.pressed; },
+                                {capture: true});
       new MutationObserver(() => window.steps.push(performance.now() - window.pressed))
           .observe(field, {attributeFilter: ['aria-valuenow']});
     });
@@ -401,6 +582,7 @@ describe(`the page in ${kind} in English`, () => {
     assert.deepEqual(await Texts(page), ['Angle in °', 'Terms', 'Radius', 'Show curve',
                                          'Function type', 'Simulation', 'Save picture', 'Save GIF',
                                          'Copy picture', 'Copy link']);
+    assert.equal(await Text(page, 'tone'), 'Play sound');
     assert.equal(await page.title(), 'Addition of sine functions');
     await page.keyboard.press('F1');
     assert.deepEqual(await page.evaluate(() => ['help-title', 'licence-heading']
@@ -555,6 +737,55 @@ describe('out of the page, in chromium', () => {
     } finally {
       await browser.defaultBrowserContext().clearPermissionOverrides();
       server.close();
+    }
+  });
+});
+
+// The vector files are made by the page's own module, as the tool makes them.
+describe('the vector files out of the page, in chromium', () => {
+  let browser;
+  before(async () => { browser = await Launch('chromium', 'de-DE'); });
+  after(async () => { await browser.close(); });
+
+  // What a click on `button` downloads into a fresh folder, and its name.
+  async function Downloaded(page, button) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+    const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
+      if (event.state !== 'inProgress') resolve(event.state);
+    }));
+    await page.click(`#${button}`);
+    assert.equal(await finished, 'completed');
+    await session.detach();
+    const [name] = fs.readdirSync(folder);
+    return {name, bytes: fs.readFileSync(path.join(folder, name))};
+  }
+
+  test('the SVG and the worksheet are wavemix-render\'s, in the page\'s language', async () => {
+    const cases = [
+      {query: '?type=4&terms=16&radius=100&angle=137&curve=1', language: 'de',
+       args: ['--type', '4', '--terms', '16', '--radius', '100', '--angle', '137', '--curve'],
+       buttons: ['Bild als Vektorgrafik speichern', 'Arbeitsblatt speichern'],
+       svg: 'wavemix-typ4-n16.svg', sheet: 'wavemix-arbeitsblatt-typ4.pdf'},
+      {query: '?lang=en&type=9&terms=5&angle=300', language: 'en',
+       args: ['--type', '9', '--terms', '5', '--angle', '300'],
+       buttons: ['Save picture as vector graphics', 'Save worksheet'],
+       svg: 'wavemix-typ9-n5.svg', sheet: 'wavemix-arbeitsblatt-typ9.pdf'},
+    ];
+    for (const {query, language, args, buttons, svg, sheet} of cases) {
+      const page = await OpenPage(browser, query);
+      assert.deepEqual([await Text(page, 'vector'), await Text(page, 'sheet')], buttons);
+      const picture = await Downloaded(page, 'vector');
+      assert.equal(picture.name, svg);
+      assert.equal(SvgWithout(picture.bytes), SvgWithout(Rendered(args, 'svg')), query);
+      const worksheet = await Downloaded(page, 'sheet');
+      assert.equal(worksheet.name, sheet);
+      const sheetArgs = ['--sheet', '--type', args[1], '--angle', args[args.indexOf('--angle') + 1]];
+      assert.equal(PdfWithout(worksheet.bytes), PdfWithout(Rendered(sheetArgs, 'pdf', language)), query);
+      assert.equal(await Text(page, 'notice'), '');
+      await page.close();
     }
   });
 });
