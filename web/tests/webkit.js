@@ -17,9 +17,11 @@ const kKeys = {F1: Key.F1, Escape: Key.ESCAPE, Tab: Key.TAB, Shift: Key.SHIFT, B
                ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN};
 const KeyOf = (name) => kKeys[name] || name;
 
-// Xvfb picks a free display number and writes it to file descriptor 3.
+// Xvfb picks a free display number and writes it to file descriptor 3. Its
+// screen holds the largest viewport that the tests ask for, a projector's,
+// with the window's bar.
 function StartDisplay() {
-  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1400x1000x24', '-nolisten', 'tcp'],
+  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2048x1536x24', '-nolisten', 'tcp'],
                        {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
   return new Promise((resolve, reject) => {
     let text = '';
@@ -81,6 +83,27 @@ class WebKitPage {
 
   async goto(url) {
     await (await this.Driver()).get(url);
+  }
+
+  // The window sized so that its viewport is `width` × `height` CSS pixels.
+  // WebDriver sets the window's outer size alone, and neither a device pixel
+  // ratio nor touch, which are refused rather than ignored.
+  async setViewport({width, height, deviceScaleFactor = 1, hasTouch = false, isMobile = false}) {
+    if (deviceScaleFactor !== 1 || hasTouch || isMobile) {
+      throw new Error('WebDriver emulates neither a device pixel ratio other than 1 nor touch');
+    }
+    const driver = await this.Driver();
+    const frame = await this.browser.Frame();
+    // A window just opened may still take its first size after the driver
+    // has set another: set again until the viewport has the size.
+    const end = Date.now() + 5000;
+    for (;;) {
+      await driver.manage().window().setRect({width: width + frame.width, height: height + frame.height});
+      const inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (inner[0] === width && inner[1] === height) return;
+      if (Date.now() > end) throw new Error(`the viewport is ${inner.join(' × ')}, not ${width} × ${height}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }
 
   async title() {
@@ -150,19 +173,25 @@ class WebKitBrowser {
     this.current = handle;
   }
 
+  // What the window's frame adds to its viewport, measured once in the
+  // driven window: every window of MiniBrowser has the same.
+  async Frame() {
+    if (!this.frame) {
+      const outer = await this.driver.manage().window().getRect();
+      const [width, height] = await this.driver.executeScript('return [innerWidth, innerHeight];');
+      this.frame = {width: outer.width - width, height: outer.height - height};
+    }
+    return this.frame;
+  }
+
   // A window of its own for each page, since a tab in the background gets no
-  // animation frames; sized so that its viewport is the other browsers'.
+  // animation frames, with the other browsers' viewport.
   async newPage() {
     await this.driver.switchTo().newWindow('window');
     this.current = await this.driver.getWindowHandle();
-    const window = this.driver.manage().window();
-    const [width, height] = await this.driver.executeScript('return [innerWidth, innerHeight];');
-    if (width !== this.viewport.width || height !== this.viewport.height) {
-      const outer = await window.getRect();
-      await window.setRect({width: outer.width + this.viewport.width - width,
-                            height: outer.height + this.viewport.height - height});
-    }
-    return new WebKitPage(this, this.current);
+    const page = new WebKitPage(this, this.current);
+    await page.setViewport(this.viewport);
+    return page;
   }
 
   // Also what a failed start has started.
