@@ -75,6 +75,10 @@ async function OpenTonePage(browser, query = '', stub = '') {
 }
 const kNoDeviceStubs = ['no Web Audio', 'a context refused', 'its start refused', 'never running'];
 
+// What the tone's tests record needs a script before the page's own and the
+// page's errors, both WebDriver BiDi's, which WebKitWebDriver lacks.
+const kNoBiDi = 'WebKitWebDriver has no BiDi, which runs a script before the page\'s own and reports its errors';
+
 // Waits until the page has scheduled `count` samples of the tone.
 const ToneSamples = (page, count) => page.waitForFunction(
     (count) => window.toneLog.samples.length >= count, {timeout: 20000}, count);
@@ -212,7 +216,8 @@ describe(`the page in ${kind}`, () => {
     await page.close();
   });
 
-  test('Ton abspielen plays the samples of wavemix-render\'s WAV for the same series and terms', async () => {
+  test('Ton abspielen plays the samples of wavemix-render\'s WAV for the same series and terms',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     const seconds = 0.5;
     const count = seconds * kToneRate;
     const cases = [['', []], ['?type=4&terms=16', ['--type', '4', '--terms', '16']],
@@ -238,7 +243,7 @@ describe(`the page in ${kind}`, () => {
   });
 
   test('the tone follows a change of series or terms, fading as the generator does, within a fifth of a second',
-       async () => {
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     for (const [what, type, terms] of [['series', 5, 2], ['terms', 2, 3]]) {
       const page = await OpenTonePage(browser);
       await page.click('#tone');
@@ -286,7 +291,8 @@ describe(`the page in ${kind}`, () => {
     }
   });
 
-  test('the tone stops when toggled off, when the page is hidden and when it is closed', async () => {
+  test('the tone stops when toggled off, when the page is hidden and when it is closed',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     const stops = [
       ['toggled off', () => document.getElementById('tone').click()],
       ['hidden', () => {
@@ -311,7 +317,8 @@ describe(`the page in ${kind}`, () => {
     }
   });
 
-  test('without an audio device Ton abspielen says so in one line and stays off', async () => {
+  test('without an audio device Ton abspielen says so in one line and stays off',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     for (const stub of kNoDeviceStubs) {
       const page = await OpenTonePage(browser, '', stub);
       for (let click = 0; click < 2; ++click) {
