@@ -12,7 +12,8 @@
 #   arm64     the cross build's suites and package under qemu, and its tool
 #             against both x86 builds' tools;
 #   web       the page: the core as WebAssembly, its suites under node, and the
-#             page itself in the browsers against wavemix-render's pictures.
+#             page itself in Chromium, Firefox and WebKitGTK against
+#             wavemix-render's pictures and axe-core's accessibility audit.
 # With no argument it runs them all, as CI does; with stage names, only those,
 # after building what they need of the others. It ends with a table of each
 # stage's time and tests.

@@ -35,6 +35,8 @@ test_packages=(
 page_packages=(
   emscripten nodejs  # the page: the core as WebAssembly, its suites run under node
   chromium firefox-esr  # the page's tests, headless
+  webkit2gtk-driver  # WebKitGTK's WebDriver and its MiniBrowser, on Xvfb (above)
+  locales  # localedef: the locale from which WebKitGTK takes its language
 )
 # npm comes with some builds of nodejs and apart from Debian's.
 command -v npm >/dev/null || page_packages+=(npm)

@@ -541,8 +541,9 @@
   const OpenHelp = () => {
     if (help.open) return;
     help.showModal();
-    // The dialog focuses its button at the end; the help is read from the top.
-    help.scrollTop = 0;
+    // The help is read from its title. The dialog focuses its button at the
+    // end, and WebKit scrolls there after the script, whatever it set.
+    $('help-title').focus();
   };
   helpButton.addEventListener('click', OpenHelp);
   // F1 shows the help, as in the window; Escape closes it, and otherwise

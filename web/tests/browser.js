@@ -9,23 +9,28 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 const puppeteer = require('puppeteer-core');
 const {ReadPng} = require('./png');
+const {LaunchWebKit} = require('./webkit');
 
 const root = path.resolve(__dirname, '../..');
 const pageFile = process.env.WAVEMIX_PAGE || path.join(root, 'build-web/wavemix.html');
 const renderTool = process.env.WAVEMIX_RENDER || path.join(root, 'build/tools/wavemix-render');
 
-// The browsers from Debian that the page is tested in, headless.
-const kBrowsers = ['chromium', 'firefox'];
+// The browsers from Debian that the page is tested in: Chromium and Firefox
+// headless, and WebKitGTK, the engine of every iPad browser.
+const kBrowsers = ['chromium', 'firefox', 'webkit'];
+// The viewport is the window's width at zoom 1 with the page's margins, and
+// higher than it: there the page shows the picture at its own pixels.
+const kViewport = {width: 1024, height: 900};
 
 // `kind` of kBrowsers in the given browser language. Chromium, headless,
 // takes navigator.language from the accepted languages, and as root it needs
-// no sandbox of its own; Firefox is driven through WebDriver BiDi. Without an
+// no sandbox of its own; Firefox is driven through WebDriver BiDi, WebKit
+// through its WebDriver and a stand-in for puppeteer's few calls. Without an
 // audio device Chromium plays on a device of its own, while Firefox needs its
 // mock device for the page's tone to run.
-// The viewport is the window's width at zoom 1 with the page's margins, and
-// higher than it: there the page shows the picture at its own pixels.
 function Launch(kind, language = 'de-DE') {
-  const common = {headless: true, defaultViewport: {width: 1024, height: 900}};
+  if (kind === 'webkit') return LaunchWebKit(language, kViewport);
+  const common = {headless: true, defaultViewport: kViewport};
   if (kind === 'firefox') {
     return puppeteer.launch({
       ...common,

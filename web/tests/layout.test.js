@@ -17,22 +17,34 @@ const kScreens = [
 const kRatios = [1, 1.5, 2];
 const kFinger = 44;
 
-async function OpenAt(browser, screen, ratio, query = '') {
+// WebDriver sizes WebKit's window but emulates neither a device pixel ratio
+// other than 1 nor touch: WebKit sees each screen at ratio 1 with a mouse, and
+// the other ratios are skipped there.
+const RatiosIn = (kind) => (kind === 'webkit' ? [1] : kRatios);
+const TouchIn = (kind, screen) => screen.touch && kind !== 'webkit';
+// MiniBrowser's toolbar keeps its viewport 447 CSS pixels wide or wider.
+const SkipIn = (kind, screen) => kind === 'webkit' && screen.width < 447 &&
+    'MiniBrowser\'s window is no narrower than 447 CSS pixels';
+
+async function OpenAt(browser, screen, ratio, query = '', touch = screen.touch) {
   const page = await browser.newPage();
   await page.setViewport({width: screen.width, height: screen.height, deviceScaleFactor: ratio,
-                          hasTouch: screen.touch, isMobile: screen.touch});
+                          hasTouch: touch, isMobile: touch});
   await page.goto(PageUrl(query));
   await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.ready);
   return page;
 }
 
 // The boxes of the picture and of every control a user acts on, in CSS
-// pixels of the viewport, and what the page's layout chose.
-function Measure(page) {
-  return page.evaluate(() => {
+// pixels of the viewport, and what the page's layout chose. WebKit gives the
+// boxes inside the stage's CSS zoom in the stage's own pixels, as the
+// screenshots show, and they are scaled to the viewport's here.
+function Measure(page, kind) {
+  return page.evaluate((kind) => {
+    const zoom = kind === 'webkit' ? window.wavemixPage.layout.stageZoom : 1;
     const Box = (element) => {
       const r = element.getBoundingClientRect();
-      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+      return {left: r.left * zoom, top: r.top * zoom, right: r.right * zoom, bottom: r.bottom * zoom};
     };
     const controls = [...document.querySelectorAll('.numeric, .step, #CB1-box, #RG2 label, #D10, #out button')]
         .filter((element) => !element.hidden)
@@ -47,7 +59,7 @@ function Measure(page) {
       ratio: window.devicePixelRatio,
       coarse: matchMedia('(pointer: coarse)').matches,
     };
-  });
+  }, kind);
 }
 
 const Overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -58,12 +70,16 @@ describe(`the page's layout in ${kind}`, () => {
   before(async () => { browser = await Launch(kind, 'de-DE'); });
   after(async () => { await browser.close(); });
 
+  const ratios = RatiosIn(kind);
+  const skipped = kRatios.filter((ratio) => !ratios.includes(ratio));
   for (const screen of kScreens) {
-    test(`${screen.name} ${screen.width} × ${screen.height} at device pixel ratios ${kRatios.join(', ')}`,
-         async () => {
-      for (const ratio of kRatios) {
-        const page = await OpenAt(browser, screen, ratio);
-        const m = await Measure(page);
+    const touch = TouchIn(kind, screen);
+    const without = screen.touch && !touch ? ' without touch' : '';
+    test(`${screen.name} ${screen.width} × ${screen.height} at device pixel ratios ${ratios.join(', ')}${without}`,
+         {skip: SkipIn(kind, screen)}, async () => {
+      for (const ratio of ratios) {
+        const page = await OpenAt(browser, screen, ratio, '', touch);
+        const m = await Measure(page, kind);
         const at = `${screen.name} at ${ratio}`;
         // Firefox's driver cannot make the pointer a finger; Chromium's can,
         // so that the fingers' sizes are checked there.
@@ -93,12 +109,41 @@ describe(`the page's layout in ${kind}`, () => {
         await page.close();
       }
     });
+    if (skipped.length) {
+      test(`${screen.name} ${screen.width} × ${screen.height} at device pixel ratios ${skipped.join(', ')}`,
+           {skip: `WebDriver sets no device pixel ratio in ${kind}`}, () => {});
+    }
   }
 
+  // The page finds the half that a press is on from the pointer's point and
+  // the button's box, which WebKit gives in the stage's own pixels (above)
+  // while it gives the pointer in the viewport's.
+  test('a click on either half of a stepping button steps where the window is zoomed',
+       {todo: kind === 'webkit' && 'in WebKit the page misses the press where the stage is zoomed'}, async () => {
+    for (const screen of [kScreens[2], kScreens[3]]) {
+      const page = await OpenAt(browser, screen, 1, '', false);
+      const {step, stageZoom} = await page.evaluate(() => {
+        const r = document.querySelector('#Rx3 + .step').getBoundingClientRect();
+        return {step: {x: r.left, y: r.top, side: r.width}, stageZoom: window.wavemixPage.layout.stageZoom};
+      });
+      assert.notEqual(stageZoom, 1, screen.name);
+      const zoom = kind === 'webkit' ? stageZoom : 1;
+      for (const [fx, fy, expected] of [[0.25, 0.25, 3], [0.75, 0.75, 2]]) {
+        await page.mouse.move((step.x + step.side * fx) * zoom, (step.y + step.side * fy) * zoom);
+        await page.mouse.down();
+        await page.mouse.up();
+        assert.equal(await page.$eval('#Rx3', (e) => Number(e.value)), expected, `${screen.name} at ${fx}`);
+      }
+      await page.close();
+    }
+  });
+
   test('zoom in the address pins the scale as the window\'s --zoom does', async () => {
-    for (const [zoom, ratio, deviceScale] of [['1', 1, 1], ['2', 1, 2], ['1.5', 2, 3], ['1.25', 1, 1.25]]) {
+    // In WebKit without the case at ratio 2, as above.
+    const cases = [['1', 1, 1], ['2', 1, 2], ['1.5', 2, 3], ['1.25', 1, 1.25]];
+    for (const [zoom, ratio, deviceScale] of cases.filter(([, ratio]) => ratios.includes(ratio))) {
       const page = await OpenAt(browser, kScreens[3], ratio, `?zoom=${zoom}`);
-      const m = await Measure(page);
+      const m = await Measure(page, kind);
       assert.equal(m.layout.mode, 'window', zoom);
       assert.equal(m.layout.deviceScale, deviceScale, zoom);
       await page.close();

@@ -1,6 +1,7 @@
-// The page in headless Chromium and Firefox, opened from its file: the same
-// picture and GIF as wavemix-render, the window's keys, tab order, stepping
-// button, animation speed, languages and start settings in the address.
+// The page in headless Chromium and Firefox and in WebKitGTK, opened from its
+// file: the same picture and GIF as wavemix-render, the window's keys, tab
+// order, stepping button, animation speed, languages and start settings in
+// the address.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -73,6 +74,10 @@ async function OpenTonePage(browser, query = '', stub = '') {
   return page;
 }
 const kNoDeviceStubs = ['no Web Audio', 'a context refused', 'its start refused', 'never running'];
+
+// What the tone's tests record needs a script before the page's own and the
+// page's errors, both WebDriver BiDi's, which WebKitWebDriver lacks.
+const kNoBiDi = 'WebKitWebDriver has no BiDi, which runs a script before the page\'s own and reports its errors';
 
 // Waits until the page has scheduled `count` samples of the tone.
 const ToneSamples = (page, count) => page.waitForFunction(
@@ -211,7 +216,8 @@ describe(`the page in ${kind}`, () => {
     await page.close();
   });
 
-  test('Ton abspielen plays the samples of wavemix-render\'s WAV for the same series and terms', async () => {
+  test('Ton abspielen plays the samples of wavemix-render\'s WAV for the same series and terms',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     const seconds = 0.5;
     const count = seconds * kToneRate;
     const cases = [['', []], ['?type=4&terms=16', ['--type', '4', '--terms', '16']],
@@ -237,7 +243,7 @@ describe(`the page in ${kind}`, () => {
   });
 
   test('the tone follows a change of series or terms, fading as the generator does, within a fifth of a second',
-       async () => {
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     for (const [what, type, terms] of [['series', 5, 2], ['terms', 2, 3]]) {
       const page = await OpenTonePage(browser);
       await page.click('#tone');
@@ -285,7 +291,8 @@ describe(`the page in ${kind}`, () => {
     }
   });
 
-  test('the tone stops when toggled off, when the page is hidden and when it is closed', async () => {
+  test('the tone stops when toggled off, when the page is hidden and when it is closed',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     const stops = [
       ['toggled off', () => document.getElementById('tone').click()],
       ['hidden', () => {
@@ -310,7 +317,8 @@ describe(`the page in ${kind}`, () => {
     }
   });
 
-  test('without an audio device Ton abspielen says so in one line and stays off', async () => {
+  test('without an audio device Ton abspielen says so in one line and stays off',
+       {skip: kind === 'webkit' && kNoBiDi}, async () => {
     for (const stub of kNoDeviceStubs) {
       const page = await OpenTonePage(browser, '', stub);
       for (let click = 0; click < 2; ++click) {
@@ -347,6 +355,9 @@ describe(`the page in ${kind}`, () => {
     const Open = () => page.$eval('#help', (e) => e.open);
     await page.keyboard.press('F1');
     assert.equal(await Open(), true);
+    // It is read from the top, its title focused, also a frame later.
+    assert.deepEqual(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(
+        [document.getElementById('help').scrollTop, document.activeElement.id])))), [0, 'help-title']);
     const series = await page.$$eval('#help-text table:first-of-type tr',
                                      (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
     const captions = await page.$$eval('#RG2 label', (labels) => labels.map((label) => label.textContent));
@@ -502,7 +513,9 @@ describe(`the page in ${kind}`, () => {
     await page.close();
   });
 
-  test('the animation wraps from 720 to 0 and starts from the address', async () => {
+  test('the animation wraps from 720 to 0 and starts from the address',
+       {skip: kind === 'webkit' && 'WebKitWebDriver has no BiDi, which runs a script before the page\'s own'},
+       async () => {
     const page = await browser.newPage();
     // Every frame's angle, from the page's first frame on.
     await page.evaluateOnNewDocument(() => {
@@ -557,7 +570,6 @@ describe(`the page in ${kind}`, () => {
       await AssertSamePicture(page, ['--type', '5', '--terms', '7']);
       await page.close();
     } finally {
-      await browser.defaultBrowserContext().clearPermissionOverrides();
       server.close();
     }
   });
