@@ -215,12 +215,16 @@
   // the button is held, whenever the pointer is on that half.
   function HoldToStep(field, button) {
     let held = null;
+    // The button's box in the pointer's pixels: an engine that zooms the
+    // stage the older way (WebKit) gives the box in the stage's own pixels.
     const HalfAt = (event) => {
       const box = button.getBoundingClientRect();
-      const x = Math.floor(event.clientX - box.left);
-      const y = Math.floor(event.clientY - box.top);
-      if (x < 0 || y < 0 || x >= box.width || y >= box.height) return null;
-      return x + y <= Math.floor(box.width) - 1 ? 'up' : 'down';
+      const k = layout.stageZoom * button.offsetWidth / box.width;
+      const side = box.width * k;
+      const x = Math.floor(event.clientX - box.left * k);
+      const y = Math.floor(event.clientY - box.top * k);
+      if (x < 0 || y < 0 || x >= side || y >= box.height * k) return null;
+      return x + y <= Math.floor(side) - 1 ? 'up' : 'down';
     };
     const Step = () => {
       if (held.over === held.half) StepBy(field, held.half === 'up' ? 1 : -1);

@@ -118,8 +118,7 @@ describe(`the page's layout in ${kind}`, () => {
   // The page finds the half that a press is on from the pointer's point and
   // the button's box, which WebKit gives in the stage's own pixels (above)
   // while it gives the pointer in the viewport's.
-  test('a click on either half of a stepping button steps where the window is zoomed',
-       {todo: kind === 'webkit' && 'in WebKit the page misses the press where the stage is zoomed'}, async () => {
+  test('a click on either half of a stepping button steps where the window is zoomed', async () => {
     for (const screen of [kScreens[2], kScreens[3]]) {
       const page = await OpenAt(browser, screen, 1, '', false);
       const {step, stageZoom} = await page.evaluate(() => {
