@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "soft_extended.h"
 
@@ -95,20 +94,27 @@ inline long double RoundedUp(long double x) {
 }
 #endif
 
+// The number with these bits, of either type.
+template <typename Number>
+Number FromExtendedBits(ExtendedBits bits);
+template <>
+inline SoftExtended FromExtendedBits<SoftExtended>(ExtendedBits bits) {
+    return ToSoftware(bits);
+}
+#if defined(__x86_64__)
+template <>
+inline long double FromExtendedBits<long double>(ExtendedBits bits) {
+    return ToHardware(bits);
+}
+#endif
+
 // One operation on Number (long double on the x87, or SoftExtended); unary
 // operations take a alone, except that the conversion from double reads a's
 // significand, changed by b's sign and exponent, as a double's bits.
 template <typename Number>
 ExtendedBits Apply(Operation operation, ExtendedBits a, ExtendedBits b) {
-    Number x;
-    Number y;
-    if constexpr (std::is_same_v<Number, SoftExtended>) {
-        x = ToSoftware(a);
-        y = ToSoftware(b);
-    } else {
-        x = ToHardware(a);
-        y = ToHardware(b);
-    }
+    const Number x = FromExtendedBits<Number>(a);
+    const Number y = FromExtendedBits<Number>(b);
     switch (operation) {
         case Operation::Add:
             return BitsOf(x + y);
