@@ -262,12 +262,13 @@ template <Operands kOperands = Operands::Any>
             ++exponent;
         }
     } else {
-        // A jammed aligned b still gives the right rounding: the difference
-        // is odd where the exact one lies strictly between two whole numbers
-        // on the same side of every even one. That holds while the sticky bit
-        // stays below the rounding place, and it does: a sticky bit comes only
-        // with a shift above 64, where b is below 2^63 and the difference
-        // needs at most one place of normalisation.
+        // Less a jammed b still rounds right: where bits were lost, the exact
+        // difference lies strictly between two neighbouring whole numbers and
+        // v is the odd one of them, on the same side of every rounding
+        // boundary (all even) as the exact one, as long as normalising leaves
+        // v's lowest bit below the rounding place. It does: a sticky bit
+        // comes only with a shift above 64, where b is below 2^63 and the
+        // difference needs at most one place of normalisation.
         v = va - aligned;
         if constexpr (kApart) {
             // Two binades apart, aligned is below 2^126 and v above it.
