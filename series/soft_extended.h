@@ -161,7 +161,7 @@ struct RoundedSignificand {
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     const bool up = extra > kHalf - (significand & 1);
     const std::uint64_t rounded = significand + up;
-    if (up && rounded == 0) return {exponent + 1, SoftExtended::kIntegerBit};
+    if (rounded < significand) return {exponent + 1, SoftExtended::kIntegerBit};  // wrapped
     return {exponent, rounded};
 }
 
@@ -257,7 +257,9 @@ template <Operands kOperands = Operands::Any>
     U128 v;
     if (a.negative == b.negative) {
         v = va + aligned;
-        if (v < va) {  // carried out of the top; the shifted-out bit joins the sticky one
+        // Carried out of the top where the high half wrapped (va's low half
+        // is zero); the shifted-out bit joins the sticky one.
+        if (High(v) < a.significand) {
             v = (v >> 1) | (v & 1) | (static_cast<U128>(1) << 127);
             ++exponent;
         }
