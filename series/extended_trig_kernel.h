@@ -111,21 +111,29 @@ constexpr Number kC18 = Number(-1) / Factorial<Number>(18);
 template <typename Number>
 constexpr Number kC20 = Number(1) / Factorial<Number>(20);
 
-// x / 2, exact where it stays normal; UnpackedExtended only lowers the exponent.
+// The steps below have a generic form here and, for UnpackedExtended, its
+// own cheaper form: friends that argument-dependent lookup finds. The generic
+// forms are withheld from UnpackedExtended, so that a friend that goes
+// missing or stops matching breaks the build instead of quietly running the
+// generic step with every check the friend saves.
 template <typename Number>
+concept TakesGenericSteps = !std::is_same_v<Number, UnpackedExtended>;
+
+// x / 2, exact where it stays normal; UnpackedExtended only lowers the exponent.
+template <TakesGenericSteps Number>
 [[gnu::always_inline]] inline Number Halved(Number x) {
     return Number(0.5) * x;
 }
 
 // a * b for a product that fits the significand, so that nothing is rounded;
 // UnpackedExtended skips the rounding.
-template <typename Number>
+template <TakesGenericSteps Number>
 [[gnu::always_inline]] inline Number ExactProduct(Number a, Number b) {
     return a * b;
 }
 
 // a + b, for |b| expected below |a| / 4; UnpackedExtended has a faster form.
-template <typename Number>
+template <TakesGenericSteps Number>
 [[gnu::always_inline]] inline Number AddSmaller(Number a, Number b) {
     return a + b;
 }
@@ -138,7 +146,7 @@ struct SumAndError {
 
 // For number types that can give a + b and its exact rounding error in one
 // step; the others answer false and take the two-sums' operations.
-template <typename Number>
+template <TakesGenericSteps Number>
 constexpr bool RoundedSumAndError(Number, Number, Number&, Number&) {
     return false;
 }
@@ -164,7 +172,7 @@ template <typename Number>
 }
 
 // shifted - 1.5 * 2^63, the whole number that Reduce's shift rounded to.
-template <typename Number>
+template <TakesGenericSteps Number>
 [[gnu::always_inline]] inline Number RoundingShiftRemoved(Number shifted) {
     return shifted - Number(kRoundingShift);
 }

@@ -1,12 +1,16 @@
 // The x87's 80-bit extended format in software: a sign, a 15-bit exponent
 // and a 64-bit significand with an explicit integer bit, and the x87's
 // results at 64-bit precision with round to nearest even. Every operation
-// forms its result exactly in wide integers and rounds it once: in RoundPack,
-// or, for normal operands with a normal result (nearly all of a picture's), on
-// an inline fast path in RoundNormal, which RoundPack tries first. The tie
-// rule is RoundsUp's; RoundToNearestEven applies it, as the carry of one
-// addition where that costs less. The conversion to double and
-// UnpackedExtended round by these two as well.
+// forms its result exactly in wide integers (a jammed sticky bit standing for
+// anything lost far below the rounding place) and rounds it once.
+//
+// There is one addition and one rounding. SumOf forms every sum and
+// difference, of this type and of UnpackedExtended: the general one, and a
+// shorter one for operands at least two binades apart. RoundToNearestEven
+// rounds every result, and is the one place the tie rule is written; the
+// packing (RoundNormal inline for a normal result, RoundPack for any), the
+// conversion to double and UnpackedExtended only range-check and lay out what
+// it gives.
 //
 // Specials behave as on the x87: signed zeros, subnormals, infinities, NaNs
 // (an invalid operation gives the x87's default NaN, negative and quiet; a NaN
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -142,32 +147,22 @@ constexpr std::uint64_t Low(U128 v) {
 #endif
 }
 
-// Whether significand.extra rounds up to nearest even: above half, or at
-// half when significand is odd.
-constexpr bool RoundsUp(std::uint64_t significand, std::uint64_t extra) {
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    return extra > kHalf - (significand & 1);
-}
-
-// significand.extra rounded to nearest even.
+// significand.extra * 2^exponent rounded to nearest even into the 64 bits
+// of significand: up above half, or at half when significand is odd. All ones
+// that round up become the integer bit alone, one binade up. A zero
+// significand with a zero extra stays zero.
 struct RoundedSignificand {
-    std::uint64_t significand;  // 0 where all ones rounded up
-    bool carriedOut;            // all ones rounded up
+    int exponent;
+    std::uint64_t significand;
 };
-// Where there is a carry flag, RoundsUp's rule is the carry of one wide
-// addition, which spares a compare; WebAssembly has none, and there the
-// compare costs less than the wide addition. A zero significand stays zero.
-[[gnu::always_inline]] constexpr RoundedSignificand RoundToNearestEven(std::uint64_t significand,
+[[gnu::always_inline]] constexpr RoundedSignificand RoundToNearestEven(int exponent,
+                                                                       std::uint64_t significand,
                                                                        std::uint64_t extra) {
-#ifdef __wasm__
-    const std::uint64_t rounded = significand + RoundsUp(significand, extra);
-    return {rounded, rounded < significand};
-#else
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    const std::uint64_t rounded =
-        High(((static_cast<U128>(significand) << 64) | extra) + (kHalf - 1 + (significand & 1)));
-    return {rounded, rounded == 0 && significand != 0};
-#endif
+    const bool up = extra > kHalf - (significand & 1);
+    const std::uint64_t rounded = significand + up;
+    if (rounded < significand) return {exponent + 1, SoftExtended::kIntegerBit};  // wrapped
+    return {exponent, rounded};
 }
 
 // v >> shift, with every bit shifted out folded into the lowest bit.
@@ -213,8 +208,10 @@ constexpr SoftExtended QuietNaN(SoftExtended a, SoftExtended b) {
 
 // (significand << 64) >> shift, the bits shifted out folded into the lowest
 // bit: ShiftRightJam in halves, as a shift of 128 bits by a variable count
-// costs several branches.
+// costs several branches. Up to 64 nothing is shifted out, so only a shift
+// above 64 leaves a sticky bit, and then the result is below 2^63.
 [[gnu::always_inline]] constexpr U128 AlignRight(std::uint64_t significand, int shift) {
+    assert(shift >= 0);
     if (shift < 64) {
         const std::uint64_t low = (significand << (63 - shift)) << 1;
         return (static_cast<U128>(significand >> shift) << 64) | low;
@@ -224,34 +221,71 @@ constexpr SoftExtended QuietNaN(SoftExtended a, SoftExtended b) {
     return (significand >> rest) | (((significand << (63 - rest)) << 1) != 0);
 }
 
-// a + b exactly, for nonzero a and b, as sign * significand * 2^(exponent -
-// kBias - 127) with the top bit of significand set, or zero where they cancel.
+// What a caller of SumOf knows of its operands.
+enum class Operands {
+    Any,
+    // a's exponent at least 2 above b's, and b may be zero: a is the larger,
+    // and the sum stays within one binade of a's, up or down.
+    TwoBinadesApart,
+};
+
+// a + b exactly, as sign * significand * 2^(exponent - kBias - 127) with the
+// top bit of significand set, or zero where they cancel. Both operands have
+// their integer bit set (a subnormal unpacked), b may be zero where they are
+// two binades apart; exponents may lie beyond the format's range.
 struct WideSum {
     bool negative;
     int exponent;
     U128 significand;
 };
+template <Operands kOperands = Operands::Any>
 [[gnu::always_inline]] constexpr WideSum SumOf(SoftExtended::Unpacked a, SoftExtended::Unpacked b) {
-    // The larger magnitude first.
-    if (a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand) {
-        std::swap(a, b);
+    constexpr bool kApart = kOperands == Operands::TwoBinadesApart;
+    if constexpr (!kApart) {
+        // The larger magnitude first.
+        if (a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand) {
+            std::swap(a, b);
+        }
     }
+    const int shift = a.exponent - b.exponent;
+    assert(a.significand >= SoftExtended::kIntegerBit);
+    assert(b.significand >= SoftExtended::kIntegerBit || (kApart && b.significand == 0));
+    assert(shift >= (kApart ? 2 : 0));
     int exponent = a.exponent;
     const U128 va = static_cast<U128>(a.significand) << 64;
-    const U128 aligned = AlignRight(b.significand, a.exponent - b.exponent);
+    const U128 aligned = AlignRight(b.significand, shift);
     U128 v;
     if (a.negative == b.negative) {
         v = va + aligned;
-        if (v < va) {  // carried out of the top
+        // Carried out of the top where the high half wrapped (va's low half
+        // is zero); the shifted-out bit joins the sticky one.
+        if (High(v) < a.significand) {
             v = (v >> 1) | (v & 1) | (static_cast<U128>(1) << 127);
             ++exponent;
         }
     } else {
+        // Less a jammed b still rounds right: where bits were lost, the exact
+        // difference lies strictly between two neighbouring whole numbers and
+        // v is the odd one of them, on the same side of every rounding
+        // boundary (all even) as the exact one, as long as normalising leaves
+        // v's lowest bit below the rounding place. It does: a sticky bit
+        // comes only with a shift above 64, where b is below 2^63 and the
+        // difference needs at most one place of normalisation.
         v = va - aligned;
-        if (v == 0) return {false, 0, 0};  // x - x is +0 when rounding to nearest
-        const int leading = CountLeadingZeros(v);
-        v = ShiftLeft(v, leading);
-        exponent -= leading;
+        if constexpr (kApart) {
+            // Two binades apart, aligned is below 2^126 and v above it.
+            assert(CountLeadingZeros(v) <= 1);
+            if ((High(v) >> 63) == 0) {
+                v <<= 1;
+                --exponent;
+            }
+        } else {
+            if (v == 0) return {false, 0, 0};  // x - x is +0 when rounding to nearest
+            const int leading = CountLeadingZeros(v);
+            assert(shift <= 64 || leading <= 1);
+            v = ShiftLeft(v, leading);
+            exponent -= leading;
+        }
     }
     return {a.negative, exponent, v};
 }
@@ -276,13 +310,11 @@ struct WideSum {
                                                   std::uint64_t significand, std::uint64_t extra,
                                                   SoftExtended& result) {
     if (static_cast<unsigned>(exponent - 1) >= SoftExtended::kMaxExponent - 1) return false;
-    auto [rounded, carriedOut] = RoundToNearestEven(significand, extra);
-    if (carriedOut) {
-        rounded = SoftExtended::kIntegerBit;
-        if (++exponent == SoftExtended::kMaxExponent) return false;
-    }
-    result = SoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent),
-                                    rounded);
+    const RoundedSignificand rounded = RoundToNearestEven(exponent, significand, extra);
+    if (rounded.exponent == SoftExtended::kMaxExponent) return false;
+    result = SoftExtended::FromBits(
+        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | rounded.exponent),
+        rounded.significand);
     return true;
 }
 
@@ -291,30 +323,29 @@ struct WideSum {
 constexpr SoftExtended SoftExtended::RoundPack(bool negative, int exponent,
                                                std::uint64_t significand, std::uint64_t extra) {
     using soft_detail::U128;
+    assert(significand >= kIntegerBit || (significand == 0 && extra == 0));
     SoftExtended result;
     if (significand != 0 &&
         soft_detail::RoundNormal(negative, exponent, significand, extra, result)) {
         return result;
     }
-    if (significand == 0 && extra == 0) return Zero(negative);
+    if (significand == 0) return Zero(negative);
     if (exponent <= 0) {
+        // Denormalised to the least exponent; the integer bit goes, so
+        // rounding cannot carry out of the top.
         const U128 shifted = soft_detail::ShiftRightJam(
             (static_cast<U128>(significand) << 64) | extra, 1 - exponent);
         significand = soft_detail::High(shifted);
         extra = soft_detail::Low(shifted);
         exponent = 0;
     }
-    if (soft_detail::RoundsUp(significand, extra)) {
-        ++significand;
-        if (significand == 0) {
-            significand = kIntegerBit;
-            ++exponent;
-        }
-    }
+    soft_detail::RoundedSignificand rounded =
+        soft_detail::RoundToNearestEven(exponent, significand, extra);
     // A subnormal that rounded up to the integer bit is the smallest normal.
-    if (exponent == 0 && (significand & kIntegerBit) != 0) exponent = 1;
-    if (exponent >= kMaxExponent) return Infinity(negative);
-    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
+    if (rounded.exponent == 0 && rounded.significand >= kIntegerBit) rounded.exponent = 1;
+    if (rounded.exponent >= kMaxExponent) return Infinity(negative);
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | rounded.exponent),
+                    rounded.significand);
 }
 
 constexpr SoftExtended SoftExtended::FromInteger(long long value) {
@@ -363,9 +394,10 @@ constexpr SoftExtended::operator double() const {
     if (shift >= 64 + 11) return std::bit_cast<double>(sign);  // far below half the least
     const soft_detail::U128 wide =
         soft_detail::ShiftRightJam(static_cast<soft_detail::U128>(u.significand) << 64, shift);
-    std::uint64_t kept = soft_detail::High(wide);
-    const std::uint64_t rest = soft_detail::Low(wide);
-    if (soft_detail::RoundsUp(kept, rest)) ++kept;
+    // kept has at most 53 bits, and at most 54 after rounding: no carry out.
+    std::uint64_t kept =
+        soft_detail::RoundToNearestEven(e, soft_detail::High(wide), soft_detail::Low(wide))
+            .significand;
     if (e < 1) {
         // A subnormal double; rounding up into the hidden bit gives the least normal.
         return std::bit_cast<double>(sign | kept);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "soft_extended.h"
@@ -55,9 +56,10 @@ class UnpackedExtended {
         // The double's biased exponent; up to 2045 a rounding carry stays finite.
         const int exponent = x.exponent_ - SoftExtended::kBias + 1023;
         if (exponent < 1 || exponent > 2045) return false;
-        const std::uint64_t kept =
-            soft_detail::RoundToNearestEven(x.significand_ >> 11, x.significand_ << 53).significand;
         // kept has at most 54 bits, the 54th where all ones rounded up.
+        const std::uint64_t kept =
+            soft_detail::RoundToNearestEven(exponent, x.significand_ >> 11, x.significand_ << 53)
+                .significand;
         const bool carry = (kept >> 53) != 0;
         rounded.significand_ = carry ? SoftExtended::kIntegerBit : kept << 11;
         rounded.exponent_ = x.exponent_ + carry;
@@ -79,11 +81,9 @@ class UnpackedExtended {
             return a.significand_ == 0 ? Zero(a.negative_ && b.negative_) : a;
         }
         if (a.significand_ == 0) return b;
-        const soft_detail::WideSum sum = soft_detail::SumOf(
-            {a.negative_, a.exponent_, a.significand_}, {b.negative_, b.exponent_, b.significand_});
+        const soft_detail::WideSum sum = soft_detail::SumOf(a.Fields(), b.Fields());
         if (sum.significand == 0) return Zero(false);
-        return Rounded(sum.negative, sum.exponent, soft_detail::High(sum.significand),
-                       soft_detail::Low(sum.significand));
+        return Rounded(sum);
     }
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator-(UnpackedExtended a,
@@ -93,44 +93,21 @@ class UnpackedExtended {
 
     // x / 2, which the caller's normal range keeps exact.
     friend constexpr UnpackedExtended Halved(UnpackedExtended x) {
+        assert(x.significand_ == 0 || x.exponent_ > 1);
         --x.exponent_;
         return x;
     }
 
     // a + b where b is expected to be below a quarter of a in magnitude, as
-    // where a polynomial adds its next term to a coefficient. Then the
-    // aligned b carries at most one place into a or borrows at most one from
-    // it, which saves the ordering and the long normalisation of +. Any other
-    // operands take + out of line.
+    // where a polynomial adds its next term to a coefficient: then the sum
+    // is SumOf's short form, which needs no ordering and at most one place
+    // of normalisation. Any other operands take + out of line.
     [[gnu::always_inline]] friend constexpr UnpackedExtended AddSmaller(UnpackedExtended a,
                                                                         UnpackedExtended b) {
-        const int shift = a.exponent_ - b.exponent_;
         // A zero b aligns to nothing and leaves a as it is.
-        if (shift < 2 || a.significand_ == 0) return SumOutOfLine(a, b);
-        const soft_detail::U128 aligned = soft_detail::AlignRight(b.significand_, shift);
-        const std::uint64_t high = soft_detail::High(aligned);
-        const std::uint64_t low = soft_detail::Low(aligned);
-        int exponent = a.exponent_;
-        std::uint64_t significand;
-        std::uint64_t extra;
-        if (a.negative_ == b.negative_) {
-            significand = a.significand_ + high;
-            extra = low;
-            if (significand < high) {  // carried out of the top
-                extra = (extra >> 1) | (extra & 1) | (significand << 63);
-                significand = (significand >> 1) | SoftExtended::kIntegerBit;
-                ++exponent;
-            }
-        } else {
-            extra = 0 - low;
-            significand = a.significand_ - high - (low != 0);
-            if ((significand & SoftExtended::kIntegerBit) == 0) {
-                significand = (significand << 1) | (extra >> 63);
-                extra <<= 1;
-                --exponent;
-            }
-        }
-        return Rounded(a.negative_, exponent, significand, extra);
+        if (a.exponent_ - b.exponent_ < 2 || a.significand_ == 0) return SumOutOfLine(a, b);
+        return Rounded(
+            soft_detail::SumOf<soft_detail::Operands::TwoBinadesApart>(a.Fields(), b.Fields()));
     }
 
     [[gnu::always_inline]] friend constexpr UnpackedExtended operator*(UnpackedExtended a,
@@ -143,6 +120,7 @@ class UnpackedExtended {
     [[gnu::always_inline]] friend constexpr UnpackedExtended ExactProduct(UnpackedExtended a,
                                                                           UnpackedExtended b) {
         const Product product = NormalisedProduct(a, b);
+        assert(product.extra == 0);
         UnpackedExtended result;
         result.significand_ = product.significand;
         result.exponent_ = product.exponent;
@@ -151,44 +129,33 @@ class UnpackedExtended {
     }
 
     // The rounded a + b and exactly what its rounding lost, for b at least two
-    // and at most 64 binades below a: then the aligned b fits the 128 bits
-    // beside a, and the bits below the rounding place are the error. False
-    // for any other operands, and where the sum carries out of the top,
-    // whose error would need a 129th bit.
+    // and at most 64 binades below a: then SumOf's short form shifts no bit
+    // out, and the bits below the rounding place are the error. False for any
+    // other operands, and where the sum carries out of the top, whose error
+    // would need a 129th bit.
     [[gnu::always_inline]] friend constexpr bool RoundedSumAndError(UnpackedExtended a,
                                                                     UnpackedExtended b,
                                                                     UnpackedExtended& sum,
                                                                     UnpackedExtended& error) {
         const int shift = a.exponent_ - b.exponent_;
         if (shift < 2 || shift > 64 || a.significand_ == 0 || b.significand_ == 0) return false;
-        const soft_detail::U128 wideA = static_cast<soft_detail::U128>(a.significand_) << 64;
-        // Exact up to 64: no bit is shifted out.
-        const soft_detail::U128 aligned = soft_detail::AlignRight(b.significand_, shift);
-        int exponent = a.exponent_;
-        soft_detail::U128 exact;
-        if (a.negative_ == b.negative_) {
-            exact = wideA + aligned;
-            if (exact < wideA) return false;
-        } else {
-            // Above 2^126, as the aligned b is below a quarter of a.
-            exact = wideA - aligned;
-            if ((soft_detail::High(exact) >> 63) == 0) {
-                exact <<= 1;
-                --exponent;
-            }
-        }
-        const std::uint64_t high = soft_detail::High(exact);
-        const std::uint64_t low = soft_detail::Low(exact);
-        sum = Rounded(a.negative_, exponent, high, low);
+        const soft_detail::WideSum exact =
+            soft_detail::SumOf<soft_detail::Operands::TwoBinadesApart>(a.Fields(), b.Fields());
+        if (exact.exponent > a.exponent_) return false;
+        sum = Rounded(exact);
+        const std::uint64_t high = soft_detail::High(exact.significand);
+        const std::uint64_t low = soft_detail::Low(exact.significand);
         if (low == 0) {
             error = Zero(false);  // as the two-sums give for an exact sum
             return true;
         }
-        const bool up = soft_detail::RoundsUp(high, low);
+        // Rounded up where the rounding changed the significand (or carried
+        // it into the next binade).
+        const bool up = sum.significand_ != high;
         const std::uint64_t lost = up ? 0 - low : low;
         const int leading = std::countl_zero(lost);
         error.significand_ = lost << leading;
-        error.exponent_ = exponent - 64 - leading;
+        error.exponent_ = exact.exponent - 64 - leading;
         error.negative_ = a.negative_ != up;
         return true;
     }
@@ -201,6 +168,7 @@ class UnpackedExtended {
     // shifted - 1.5 * 2^63 for a shifted within 2^62 of it: that difference
     // is the whole number in the low significand bits, exactly.
     friend constexpr UnpackedExtended RoundingShiftRemoved(UnpackedExtended shifted) {
+        assert(shifted.exponent_ == SoftExtended::kBias + 63);
         return UnpackedExtended(
             SoftExtended(static_cast<long long>(shifted.significand_ - 0xC000000000000000u)));
     }
@@ -257,19 +225,24 @@ class UnpackedExtended {
         return zero;
     }
 
-    // significand.extra rounded to nearest even, as SoftExtended rounds a
-    // normal result.
+    constexpr SoftExtended::Unpacked Fields() const { return {negative_, exponent_, significand_}; }
+
+    // The exact sum rounded, as SoftExtended rounds a normal result; the
+    // caller keeps that result normal.
+    [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(soft_detail::WideSum sum) {
+        return Rounded(sum.negative, sum.exponent, soft_detail::High(sum.significand),
+                       soft_detail::Low(sum.significand));
+    }
     [[gnu::always_inline]] static constexpr UnpackedExtended Rounded(bool negative, int exponent,
                                                                      std::uint64_t significand,
                                                                      std::uint64_t extra) {
-        auto [rounded, carriedOut] = soft_detail::RoundToNearestEven(significand, extra);
-        if (carriedOut) {
-            rounded = SoftExtended::kIntegerBit;
-            ++exponent;
-        }
+        const soft_detail::RoundedSignificand rounded =
+            soft_detail::RoundToNearestEven(exponent, significand, extra);
+        assert(rounded.significand == 0 ||
+               (rounded.exponent >= 1 && rounded.exponent < SoftExtended::kMaxExponent));
         UnpackedExtended result;
-        result.significand_ = rounded;
-        result.exponent_ = exponent;
+        result.significand_ = rounded.significand;
+        result.exponent_ = rounded.exponent;
         result.negative_ = negative;
         return result;
     }

@@ -1,9 +1,7 @@
 #include "differential.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 namespace wavemix::test {
 namespace {
@@ -131,91 +129,6 @@ const OperandClass kOperandClasses[] = {
 };
 const int kOperandClassCount = sizeof kOperandClasses / sizeof kOperandClasses[0];
 
-long double ToHardware(ExtendedBits bits) {
-    long double x = 0;
-    std::memcpy(&x, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &bits.signExponent, sizeof bits.signExponent);
-    return x;
-}
-
-ExtendedBits BitsOf(long double x) {
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, &x, sizeof bits.significand);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&x) + 8,
-                sizeof bits.signExponent);
-    return bits;
-}
-
-ExtendedBits BitsOf(SoftExtended x) {
-    return {x.SignExponent(), x.Significand()};
-}
-
-SoftExtended ToSoftware(ExtendedBits bits) {
-    return SoftExtended::FromBits(bits.signExponent, bits.significand);
-}
-
-std::string Describe(ExtendedBits bits) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", bits.signExponent,
-                  static_cast<unsigned long long>(bits.significand));
-    return text;
-}
-
-const char* NameOf(Operation operation) {
-    static const char* const kNames[] = {"+",           "-",     "*",    "/", "sqrt", "to double",
-                                         "from double", "floor", "ceil", "<", "=="};
-    return kNames[static_cast<int>(operation)];
-}
-
-namespace {
-
-// The result of one operation as bits: extended results as they are, a
-// double or a truth value in the significand.
-struct Results {
-    ExtendedBits hardware;
-    ExtendedBits software;
-};
-
-Results Run(Operation operation, ExtendedBits a, ExtendedBits b) {
-    const long double ha = ToHardware(a);
-    const long double hb = ToHardware(b);
-    const SoftExtended sa = ToSoftware(a);
-    const SoftExtended sb = ToSoftware(b);
-    switch (operation) {
-        case Operation::Add:
-            return {BitsOf(ha + hb), BitsOf(sa + sb)};
-        case Operation::Subtract:
-            return {BitsOf(ha - hb), BitsOf(sa - sb)};
-        case Operation::Multiply:
-            return {BitsOf(ha * hb), BitsOf(sa * sb)};
-        case Operation::Divide:
-            return {BitsOf(ha / hb), BitsOf(sa / sb)};
-        case Operation::Sqrt:
-            return {BitsOf(std::sqrt(ha)), BitsOf(Sqrt(sa))};
-        case Operation::ToDouble:
-            return {{0, std::bit_cast<std::uint64_t>(static_cast<double>(ha))},
-                    {0, std::bit_cast<std::uint64_t>(static_cast<double>(sa))}};
-        case Operation::FromDouble: {
-            // a's bits taken as a double's.
-            const double d =
-                std::bit_cast<double>(a.significand ^ (std::uint64_t{b.signExponent} << 48));
-            return {BitsOf(static_cast<long double>(d)), BitsOf(SoftExtended(d))};
-        }
-        case Operation::Floor:
-            return {BitsOf(std::floor(ha)), BitsOf(Floor(sa))};
-        case Operation::Ceil:
-            return {BitsOf(std::ceil(ha)), BitsOf(Ceil(sa))};
-        case Operation::Less:
-            return {{0, (ha < hb) + 2u * (hb < ha) + 4u * (ha <= hb)},
-                    {0, (sa < sb) + 2u * (sb < sa) + 4u * (sa <= sb)}};
-        case Operation::Equal:
-            return {{0, (ha == hb) + 2u * (ha != hb)}, {0, (sa == sb) + 2u * (sa != sb)}};
-    }
-    return {};
-}
-
-}  // namespace
-
 Mismatch Compare(Operation operation, const OperandClass& operands, long count,
                  std::uint64_t seed) {
     std::mt19937_64 engine(seed);
@@ -224,11 +137,12 @@ Mismatch Compare(Operation operation, const OperandClass& operands, long count,
         ExtendedBits a{};
         ExtendedBits b{};
         operands.make(engine, a, b);
-        const Results r = Run(operation, a, b);
-        if (r.hardware == r.software) continue;
+        const ExtendedBits hardware = Apply<long double>(operation, a, b);
+        const ExtendedBits software = Apply<SoftExtended>(operation, a, b);
+        if (hardware == software) continue;
         if (mismatch.count++ == 0) {
             mismatch.first = Describe(a) + " " + NameOf(operation) + " " + Describe(b) +
-                             ": software " + Describe(r.software) + ", x87 " + Describe(r.hardware);
+                             ": software " + Describe(software) + ", x87 " + Describe(hardware);
         }
     }
     return mismatch;

@@ -1,43 +1,16 @@
 // The software extended type against the x87 on the same operands: classes
 // of operands that reach the corners of the rounding, each replayable from a
-// seed. Shared by the test suite and the long run.
+// seed. Shared by the test suite, the long run and the program that stores
+// the x87's results.
 #pragma once
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "soft_extended.h"
+#include "extended_operations.h"
 
 namespace wavemix::test {
-
-// One extended number's 80 bits, as both types lay them out.
-struct ExtendedBits {
-    std::uint16_t signExponent;
-    std::uint64_t significand;
-    bool operator==(const ExtendedBits&) const = default;
-};
-
-long double ToHardware(ExtendedBits bits);
-ExtendedBits BitsOf(long double x);
-ExtendedBits BitsOf(SoftExtended x);
-SoftExtended ToSoftware(ExtendedBits bits);
-std::string Describe(ExtendedBits bits);
-
-enum class Operation {
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    Sqrt,
-    ToDouble,
-    FromDouble,
-    Floor,
-    Ceil,
-    Less,
-    Equal
-};
-const char* NameOf(Operation operation);
 
 // A generator of operand pairs.
 struct OperandClass {

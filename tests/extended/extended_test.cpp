@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "extended_operations.h"
 
 #if defined(__x86_64__)
 #include "differential.h"
@@ -138,6 +146,60 @@ TEST(ExtendedTest, RoundingsToWholeNumbers) {
     }
 }
 
+// Reads "sign and exponent:significand" in hex.
+bool ReadBits(const std::string& text, test::ExtendedBits& bits) {
+    unsigned signExponent = 0;
+    std::uint64_t significand = 0;
+    if (std::sscanf(text.c_str(), "%4x:%16" SCNx64, &signExponent, &significand) != 2) return false;
+    bits = {static_cast<std::uint16_t>(signExponent), significand};
+    return true;
+}
+
+// The x87's stored results on every operand class of the differential (made
+// by make_x87_results), replayed with this build's Extended: on x86-64 the
+// x87 itself, which keeps the file true; elsewhere the software type, which
+// thus meets every class on arm64 and WebAssembly too.
+TEST(ExtendedTest, StoredX87ResultsOfEveryOperandClass) {
+    std::ifstream file(WAVEMIX_X87_RESULTS);
+    ASSERT_TRUE(file) << WAVEMIX_X87_RESULTS;
+    std::string line;
+    std::string operandClass;
+    std::map<std::string, std::map<std::string, int>> rows;  // per class and operation
+    int failures = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.starts_with("class ")) {
+            operandClass = line.substr(6);
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name, aText, bText, wantText;
+        fields >> name >> aText >> bText >> wantText;
+        int op = 0;
+        while (op < test::kOperationCount &&
+               name != test::NameOf(static_cast<test::Operation>(op))) {
+            ++op;
+        }
+        test::ExtendedBits a{}, b{}, want{};
+        ASSERT_TRUE(op < test::kOperationCount && ReadBits(aText, a) && ReadBits(bText, b) &&
+                    ReadBits(wantText, want))
+            << line;
+        ++rows[operandClass][name];
+        const test::ExtendedBits got =
+            test::Apply<Extended>(static_cast<test::Operation>(op), a, b);
+        if (got != want && ++failures <= 10) {
+            ADD_FAILURE() << operandClass << ": " << aText << " " << name << " " << bText
+                          << " gives " << test::Describe(got) << ", the x87 " << wantText;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    // Every class, each with every operation.
+    EXPECT_EQ(rows.size(), 7u);
+    for (const auto& [name, operations] : rows) {
+        EXPECT_EQ(operations.size(), static_cast<std::size_t>(test::kOperationCount)) << name;
+    }
+}
+
 #if defined(__x86_64__)
 
 // The software type against the x87, every operation on every class of
@@ -146,7 +208,7 @@ TEST(SoftExtendedDifferentialTest, AgreesWithTheX87) {
     constexpr long kPerOperation = 1 << 17;
     const std::uint64_t seed = test::TestSeed();
     for (int c = 0; c < test::kOperandClassCount; ++c) {
-        for (int op = 0; op <= static_cast<int>(test::Operation::Equal); ++op) {
+        for (int op = 0; op < test::kOperationCount; ++op) {
             const test::Mismatch m =
                 test::Compare(static_cast<test::Operation>(op), test::kOperandClasses[c],
                               kPerOperation, seed + c);
