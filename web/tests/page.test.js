@@ -617,6 +617,23 @@ test('the page\'s file carries the version and the licence at its top', () => {
   assert.ok(top.includes(kLicence));
 });
 
+// What a click on `button` downloads into a fresh folder, and its name;
+// through Chromium's own protocol.
+async function Downloaded(browser, page, button) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+                     {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+  const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
+    if (event.state !== 'inProgress') resolve(event.state);
+  }));
+  await page.click(`#${button}`);
+  assert.equal(await finished, 'completed');
+  await session.detach();
+  const [name] = fs.readdirSync(folder);
+  return {name, bytes: fs.readFileSync(path.join(folder, name))};
+}
+
 // Downloads and the clipboard are driven through Chromium's own protocol.
 describe('out of the page, in chromium', () => {
   let browser;
@@ -625,16 +642,9 @@ describe('out of the page, in chromium', () => {
 
   test('Bild speichern downloads the picture, pixel for pixel', async () => {
     const page = await OpenPage(browser, '?type=6&terms=12&radius=85&angle=500&curve=1');
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
-    const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior',
-                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
-    const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
-      if (event.state !== 'inProgress') resolve(event.state);
-    }));
-    await page.click('#save');
-    assert.equal(await finished, 'completed');
-    const saved = ReadPng(fs.readFileSync(path.join(folder, 'wavemix-typ6-n12.png')));
+    const download = await Downloaded(browser, page, 'save');
+    assert.equal(download.name, 'wavemix-typ6-n12.png');
+    const saved = ReadPng(download.bytes);
     const picture = RenderedPixels(['--type', '6', '--terms', '12', '--radius', '85', '--angle', '500',
                                     '--curve']);
     assert.deepEqual([saved.width, saved.height], [picture.width, picture.height]);
@@ -754,22 +764,6 @@ describe('the vector files out of the page, in chromium', () => {
   before(async () => { browser = await Launch('chromium', 'de-DE'); });
   after(async () => { await browser.close(); });
 
-  // What a click on `button` downloads into a fresh folder, and its name.
-  async function Downloaded(page, button) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wavemix-download-'));
-    const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior',
-                       {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
-    const finished = new Promise((resolve) => session.on('Browser.downloadProgress', (event) => {
-      if (event.state !== 'inProgress') resolve(event.state);
-    }));
-    await page.click(`#${button}`);
-    assert.equal(await finished, 'completed');
-    await session.detach();
-    const [name] = fs.readdirSync(folder);
-    return {name, bytes: fs.readFileSync(path.join(folder, name))};
-  }
-
   test('the SVG and the worksheet are wavemix-render\'s, in the page\'s language', async () => {
     const cases = [
       {query: '?type=4&terms=16&radius=100&angle=137&curve=1', language: 'de',
@@ -784,10 +778,10 @@ describe('the vector files out of the page, in chromium', () => {
     for (const {query, language, args, buttons, svg, sheet} of cases) {
       const page = await OpenPage(browser, query);
       assert.deepEqual([await Text(page, 'vector'), await Text(page, 'sheet')], buttons);
-      const picture = await Downloaded(page, 'vector');
+      const picture = await Downloaded(browser, page, 'vector');
       assert.equal(picture.name, svg);
       assert.equal(SvgWithout(picture.bytes), SvgWithout(Rendered(args, 'svg')), query);
-      const worksheet = await Downloaded(page, 'sheet');
+      const worksheet = await Downloaded(browser, page, 'sheet');
       assert.equal(worksheet.name, sheet);
       const sheetArgs = ['--sheet', '--type', args[1], '--angle', args[args.indexOf('--angle') + 1]];
       assert.equal(PdfWithout(worksheet.bytes), PdfWithout(Rendered(sheetArgs, 'pdf', language)), query);
