@@ -13,33 +13,35 @@ class Writer {
         : words_(words), fontNumber_(fontNumber) {}
 
     void operator()(const op::LineTo& o, const DrawingState& s) {
-        Put(WordKind::kLine, s.pen);
+        Put(WordKind::kLine);
+        Put(static_cast<std::int32_t>(s.pen));
         Put(o.from);
         Put(o.to);
     }
     void operator()(const op::Ellipse& o, const DrawingState& s) {
-        Put(WordKind::kEllipse, s.pen);
+        Put(WordKind::kEllipse);
+        Put(static_cast<std::int32_t>(s.pen));
         Put(Brush(s));
         Put(o.corner1);
         Put(o.corner2);
     }
     void operator()(const op::Pie& o, const DrawingState& s) {
-        Put(WordKind::kPie, s.pen);
+        Put(WordKind::kPie);
+        Put(static_cast<std::int32_t>(s.pen));
         Put(Brush(s));
         for (const Point& p : {o.corner1, o.corner2, o.start, o.end}) Put(p);
     }
     void operator()(const op::Polygon& o, const DrawingState& s) {
-        Put(WordKind::kPolygon, s.pen);
+        Put(WordKind::kPolygon);
+        Put(static_cast<std::int32_t>(s.pen));
         Put(Brush(s));
         Put(static_cast<std::int32_t>(o.points.size()));
         for (const Point& p : o.points) Put(p);
     }
     void operator()(const op::TextOut& o, const DrawingState& s) {
         const TextLayout& layout = o.layout;
-        if (!layout.face) return;
-        const int font = fontNumber_(*layout.face);
-        if (font < 0) return;
-        words_.push_back(static_cast<std::int32_t>(WordKind::kText));
+        const int font = layout.face ? fontNumber_(*layout.face) : -1;
+        Put(WordKind::kText);
         Put(Brush(s));
         Put(o.cell);
         Put(static_cast<std::int32_t>(layout.width));
@@ -47,6 +49,10 @@ class Writer {
         Put(layout.metrics.descent);
         Put(s.emPixels);
         Put(font);
+        if (font < 0) {
+            Put(0);
+            return;
+        }
         Put(static_cast<std::int32_t>(layout.glyphs.size()));
         // The layout has one glyph per code point of the text, in order.
         const std::string_view text = o.text;
@@ -63,10 +69,7 @@ class Writer {
     static std::int32_t Brush(const DrawingState& s) {
         return s.brushStyle == BrushStyle::bsSolid ? static_cast<std::int32_t>(s.brush) : -1;
     }
-    void Put(WordKind kind, Color pen) {
-        words_.push_back(static_cast<std::int32_t>(kind));
-        Put(static_cast<std::int32_t>(pen));
-    }
+    void Put(WordKind kind) { words_.push_back(static_cast<std::int32_t>(kind)); }
     void Put(std::int32_t word) { words_.push_back(word); }
     void Put(Point p) {
         words_.push_back(p.x);

@@ -26,8 +26,9 @@ namespace wavemix {
 enum class WordKind : std::int32_t { kLine = 1, kEllipse, kPie, kPolygon, kText };
 
 // The number the page names a text's font file by, or -1 for one it cannot
-// draw with; such a text is left out, as the cairo device draws nothing
-// without its face.
+// draw with. Such a text, like one without a face, keeps its place with font
+// -1 and no glyphs: the cairo device draws nothing for it, but it ends the
+// polyline before it all the same.
 using FontNumber = std::function<int(const FontFile&)>;
 
 std::vector<std::int32_t> OperationWords(const Recording& recording, const FontNumber& fontNumber);

@@ -121,6 +121,7 @@
   // device draws the picture, fast enough for every frame; the picture at
   // rest is the core's, cairo's at that scale as the window draws it. Until
   // the canvas device's font has loaded, the core's picture stands in.
+  // page.device names the device of the picture shown.
   const canvasDevice = CanvasDevice.Create(core);
   function Paint() {
     const s = ReadPlotSettings();

@@ -55,6 +55,7 @@ const CanvasDevice = (() => {
       faces.set(number, face);
       if (!at) {
         face.loaded = Promise.reject(new Error(`the core carries no font ${number}`));
+        face.loaded.catch(() => {});
         return face;
       }
       const font = new FontFace(face.family, core.HEAPU8.slice(at, at + core._wavemix_font_size()));
@@ -62,6 +63,8 @@ const CanvasDevice = (() => {
         document.fonts.add(font);
         face.ready = true;
       });
+      // A font that does not load leaves the picture to cairo.
+      face.loaded.catch(() => {});
       return face;
     }
 
@@ -74,16 +77,15 @@ const CanvasDevice = (() => {
       return new Int32Array(core.HEAPU8.buffer, at, core._wavemix_operations_size()).slice();
     }
 
-    // Resolves once the words' fonts can draw, rejects where one cannot.
+    // Resolves once the words' fonts can draw, rejects where one cannot: for
+    // a caller that must have the canvas device's picture, not cairo's.
     const Load = (words) => Promise.all([...FontsOf(words)].map((number) => Face(number).loaded));
 
     // Draws the words at `scale` device pixels per picture pixel on the
     // context's canvas, sized as cairo's picture at that scale is: each side
     // rounded up. False, and nothing drawn, while a font is still loading.
     function Draw(context, words, scale) {
-      const fonts = FontsOf(words);
-      for (const number of fonts) Face(number).loaded.catch(() => {});
-      if (![...fonts].every((number) => Face(number).ready)) return false;
+      if (![...FontsOf(words)].every((number) => Face(number).ready)) return false;
       const [width, height] = [words[0], words[1]];
       const canvas = context.canvas;
       const [canvasWidth, canvasHeight] = [Math.ceil(width * scale), Math.ceil(height * scale)];
