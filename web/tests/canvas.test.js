@@ -5,7 +5,8 @@
 'use strict';
 const assert = require('node:assert/strict');
 const {describe, test, before, after} = require('node:test');
-const {kBrowsers, Launch, OpenPage, PageUrl, CanvasPixels, Compare} = require('./browser');
+const path = require('node:path');
+const {kBrowsers, Launch, OpenPage, PageUrl, CanvasPixels, Compare, pageFile} = require('./browser');
 const {CompareInk} = require('./ink');
 
 // The worst picture; one whose pointers cross the graph's axis and labels;
@@ -23,23 +24,78 @@ const kScales = [0.37, 1.25, 1.6, 1.9];
 const kMostDiffering = 0.12;
 const kTextRatios = [0.5, 2];
 
+const moduleFile = process.env.WAVEMIX_MODULE || path.join(path.dirname(pageFile), 'cmake/wavemix_module.js');
+
+// The operation words one by one: each kind's words after its own, and the
+// points of a polygon and the glyphs of a text, which follow their count.
+function* Operations(words) {
+  const kFixed = {1: 5, 2: 6, 3: 10, 4: 3, 5: 9};
+  for (let at = 2; at < words.length;) {
+    const kind = words[at];
+    assert.ok(kind in kFixed, `kind ${kind} at word ${at}`);
+    const end = at + 1 + kFixed[kind] + (kind === 4 || kind === 5 ? 2 * words[at + kFixed[kind]] : 0);
+    assert.ok(end <= words.length, `the operation at word ${at} runs past the end`);
+    yield {kind, words: words.slice(at + 1, end)};
+    at = end;
+  }
+}
+
 // The text boxes of the operation words at `scale`, in device pixels within
 // the picture: each a text's cell, its width and its ascent and descent.
 function TextBoxes(words, scale, width, height) {
-  const kFixed = {1: 5, 2: 6, 3: 10, 4: 3, 5: 9};
-  const boxes = [];
-  for (let at = 2; at < words.length;) {
-    const kind = words[at];
-    if (kind === 5) {
-      const [left, top, textWidth, ascent, descent] = words.slice(at + 2, at + 7);
-      boxes.push({left: Math.floor(left * scale), top: Math.floor(top * scale),
-                  right: Math.min(width, Math.ceil((left + textWidth) * scale)),
-                  bottom: Math.min(height, Math.ceil((top + ascent + descent) * scale))});
-    }
-    at += 1 + kFixed[kind] + (kind === 4 || kind === 5 ? 2 * words[at + kFixed[kind]] : 0);
-  }
-  return boxes;
+  return [...Operations(words)].filter(({kind}) => kind === 5).map(({words: [, left, top, textWidth, a, d]}) => ({
+    left: Math.floor(left * scale), top: Math.floor(top * scale),
+    right: Math.min(width, Math.ceil((left + textWidth) * scale)),
+    bottom: Math.min(height, Math.ceil((top + a + d) * scale)),
+  }));
 }
+
+describe('the module\'s operation words and fonts, under node', () => {
+  let core;
+  before(async () => { core = await require(moduleFile)(); });
+  const Words = (...settings) => {
+    const at = core._wavemix_operations(...settings);
+    return at ? Array.from(new Int32Array(core.HEAPU8.buffer, at, core._wavemix_operations_size())) : null;
+  };
+
+  test('the words hold the picture\'s size, whole operations and the axes\' labels as code points', () => {
+    const words = Words(1, 16, 40, 719, 1);
+    assert.deepEqual(words.slice(0, 2), [1008, 564]);
+    const kinds = new Set();
+    const texts = [];
+    const fonts = new Set();
+    for (const {kind, words: w} of Operations(words)) {
+      kinds.add(kind);
+      if (kind !== 5) continue;
+      fonts.add(w[7]);
+      texts.push(String.fromCodePoint(...w.slice(9).filter((_, i) => i % 2 === 1)));
+      // The pen moves from the cell's left by whole pixels.
+      assert.equal(w[9], w[1], texts.at(-1));
+    }
+    assert.deepEqual([...kinds].sort(), [1, 2, 3, 4, 5]);
+    for (const label of ['x', 'y', '1', '720°', '-3']) assert.ok(texts.includes(label), `${label} in ${texts}`);
+    // The font is the file the baked glyphs were made from: TrueType bytes.
+    for (const number of fonts) {
+      const at = core._wavemix_font(number);
+      assert.notEqual(at, 0);
+      assert.ok(core._wavemix_font_size() > 10000);
+      assert.deepEqual([...core.HEAPU8.subarray(at, at + 4)], [0, 1, 0, 0], `font ${number}`);
+    }
+  });
+
+  test('refuses settings outside the ranges and font numbers it does not carry', () => {
+    for (const settings of [[2, 21, 70, 0, 0], [11, 2, 70, 0, 0], [2, 2, 39, 0, 0], [2, 2, 70, 721, 0],
+                            [2, 2, 70, 0, 2]]) {
+      assert.equal(Words(...settings), null, settings.join(' '));
+      assert.equal(core._wavemix_operations_size(), 0);
+    }
+    assert.notEqual(Words(2, 2, 70, 720, 1), null);
+    for (const number of [-1, 1000]) {
+      assert.equal(core._wavemix_font(number), 0, String(number));
+      assert.equal(core._wavemix_font_size(), 0);
+    }
+  });
+});
 
 for (const kind of kBrowsers) {
 describe(`the canvas device in ${kind}`, () => {
