@@ -10,24 +10,32 @@
 
 namespace wavemix {
 
-std::span<const std::uint8_t> EmbeddedFontBytes(const FontFile& file) {
-    static std::map<int, std::vector<std::uint8_t>> unpacked;
+int EmbeddedFontNumber(const FontFile& file) {
     for (int i = 0; i < embedded::kFontCount; ++i) {
-        const embedded::FontData& font = embedded::kFonts[i];
-        if (std::string_view(font.path) != file.path) continue;
-        auto [it, added] = unpacked.try_emplace(i);
-        if (added) {
-            it->second.resize(font.size);
-            uLongf size = static_cast<uLongf>(font.size);
-            if (uncompress(it->second.data(), &size, font.deflated,
-                           static_cast<uLong>(font.deflatedSize)) != Z_OK ||
-                size != font.size) {
-                it->second.clear();
-            }
-        }
-        return it->second;
+        if (std::string_view(embedded::kFonts[i].path) == file.path) return i;
     }
-    return {};
+    return -1;
+}
+
+std::span<const std::uint8_t> EmbeddedFontFile(int number) {
+    static std::map<int, std::vector<std::uint8_t>> unpacked;
+    if (number < 0 || number >= embedded::kFontCount) return {};
+    auto [it, added] = unpacked.try_emplace(number);
+    if (added) {
+        const embedded::FontData& font = embedded::kFonts[number];
+        it->second.resize(font.size);
+        uLongf size = static_cast<uLongf>(font.size);
+        if (uncompress(it->second.data(), &size, font.deflated,
+                       static_cast<uLong>(font.deflatedSize)) != Z_OK ||
+            size != font.size) {
+            it->second.clear();
+        }
+    }
+    return it->second;
+}
+
+std::span<const std::uint8_t> EmbeddedFontBytes(const FontFile& file) {
+    return EmbeddedFontFile(EmbeddedFontNumber(file));
 }
 
 }  // namespace wavemix

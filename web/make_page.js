@@ -76,7 +76,7 @@ function CheckPageTexts(name, script) {
   }
 }
 // The page's scripts, in the order they run: page.js uses the others.
-const kScripts = ['page_layout.js', 'page_tone.js', 'page.js'];
+const kScripts = ['page_layout.js', 'page_tone.js', 'page_canvas.js', 'page.js'];
 for (const name of kScripts) CheckPageTexts(name, read(path.join(pageDir, name)));
 // Inside a script element only "</script" could end it early.
 const InScript = (code) => code.replace(/<\/script/gi, '<\\/script');

@@ -1,7 +1,7 @@
 // What the page calls in the WebAssembly module: the facts the controls are
 // built from, the start settings in the address, the picture's pixels at the
-// plot's size and at any scale, the files the page saves and the tone's
-// samples.
+// plot's size and at any scale, its operations and font files for the page's
+// canvas device, the files the page saves and the tone's samples.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "cairo_device.h"
 #include "embedded_fonts.h"
 #include "memory_sink.h"
+#include "operation_words.h"
 #include "plot_geometry.h"
 #include "plot_settings.h"
 #include "scaled_vector_picture.h"
@@ -96,6 +98,16 @@ struct ScaledPicture {
 ScaledPicture& LastScaledPicture() {
     static ScaledPicture picture;
     return picture;
+}
+
+std::vector<std::int32_t>& LastOperations() {
+    static std::vector<std::int32_t> words;
+    return words;
+}
+
+std::span<const std::uint8_t>& LastFont() {
+    static std::span<const std::uint8_t> bytes;
+    return bytes;
 }
 
 MemorySink& DocumentSink() {
@@ -342,6 +354,43 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_paint_scaled(int type, int term
     picture.size = ScaledPictureSize(kPlotWidth, kPlotHeight, scale);
     picture.rgba = OpaqueScaledPicture(settings, kPlotWidth, kPlotHeight, scale, PageFonts());
     return picture.rgba.data();
+}
+
+// The picture's operations for the settings, as words that the page's canvas
+// device draws (operation_words.h): the scene painted on a recording of the
+// plot's size with the baked glyphs, its text's fonts numbered as
+// wavemix_font takes them. wavemix_operations_size() words, in memory that
+// stays valid until the next call. Null for settings outside the window's
+// ranges or a curve flag other than 0 and 1.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* wavemix_operations(int type, int terms, int radius,
+                                                            int angle, int curve) {
+    using namespace wavemix;
+    std::vector<std::int32_t>& words = LastOperations();
+    words.clear();
+    PlotSettings settings;
+    if (!ReadSettings(type, terms, radius, angle, curve, settings)) return nullptr;
+    const Recording recording = RecordPicture(kPlotWidth, kPlotHeight, settings, BakedGlyphs());
+    words = OperationWords(recording, EmbeddedFontNumber);
+    return words.data();
+}
+
+// The number of words of the last operations; 0 after settings that were
+// refused.
+EMSCRIPTEN_KEEPALIVE int wavemix_operations_size() {
+    return static_cast<int>(wavemix::LastOperations().size());
+}
+
+// The TrueType bytes of the font file that the operations' text numbers
+// `number`, unpacked, in memory that stays valid for the module's lifetime;
+// wavemix_font_size() of them. Null for a number the module does not carry.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wavemix_font(int number) {
+    using namespace wavemix;
+    LastFont() = EmbeddedFontFile(number);
+    return LastFont().empty() ? nullptr : LastFont().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int wavemix_font_size() {
+    return static_cast<int>(wavemix::LastFont().size());
 }
 
 // The size of the last scaled picture; 0 after one that was refused.

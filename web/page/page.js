@@ -117,25 +117,37 @@
     return image;
   }
 
+  // While the animation runs at a scale between whole ones, the page's canvas
+  // device draws the picture, fast enough for every frame; the picture at
+  // rest is the core's, cairo's at that scale as the window draws it. Until
+  // the canvas device's font has loaded, the core's picture stands in.
+  // page.device names the device of the picture shown.
+  const canvasDevice = CanvasDevice.Create(core);
   function Paint() {
     const s = ReadPlotSettings();
     tone.Follow(s.type, s.terms);
     const whole = PageLayout.WholeScale(layout.deviceScale);
-    const image = PicturePixels(s, whole ? null : layout.deviceScale);
-    if (!image) {
-      notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
-      return;
-    }
-    if (canvas.width !== image.width || canvas.height !== image.height) {
-      canvas.width = image.width;
-      canvas.height = image.height;
+    const words = running && !whole ? canvasDevice.Operations(s) : null;
+    if (words && canvasDevice.Draw(context, words, layout.deviceScale)) {
+      page.device = 'canvas';
+    } else {
+      const image = PicturePixels(s, whole ? null : layout.deviceScale);
+      if (!image) {
+        notice(T('Diese Einstellungen kann die Seite nicht zeichnen.'));
+        return;
+      }
+      if (canvas.width !== image.width || canvas.height !== image.height) {
+        canvas.width = image.width;
+        canvas.height = image.height;
+      }
+      context.putImageData(image, 0, 0);
+      page.device = whole ? 'raster' : 'cairo';
     }
     // On screen each picture pixel is N × N device pixels, or each canvas
     // pixel one device pixel; under the stage's zoom a CSS pixel is larger.
     const cssPerCanvasPixel = (whole || 1) / (window.devicePixelRatio || 1) / layout.stageZoom;
-    canvas.style.width = `${image.width * cssPerCanvasPixel}px`;
-    canvas.style.height = `${image.height * cssPerCanvasPixel}px`;
-    context.putImageData(image, 0, 0);
+    canvas.style.width = `${canvas.width * cssPerCanvasPixel}px`;
+    canvas.style.height = `${canvas.height * cssPerCanvasPixel}px`;
     ++page.paints;
     if (!running) Describe(s);
   }
@@ -181,7 +193,9 @@
     } else if (!on && running) {
       cancelAnimationFrame(running.frame);
       running = null;
-      Describe(ReadPlotSettings());
+      // The picture at rest is cairo's, not the canvas device's.
+      if (page.device === 'canvas') Paint();
+      else Describe(ReadPlotSettings());
     }
     $('D10').textContent = T(running ? 'Abbruch' : 'Simulation');
   }
