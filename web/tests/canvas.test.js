@@ -22,6 +22,9 @@ const kScales = [0.37, 1.25, 1.6, 1.9];
 // and more with the picture one device pixel off; each text's ink is 0.69 to
 // 1.79 times cairo's, the extremes at 0.37, where a label is 3 pixels high.
 const kMostDiffering = 0.12;
+// Chromium and Firefox leave no ink pixel without a like one within a device
+// pixel; WebKit one in some 9,000 to 50,000 at most, at a stroke's end.
+const kMostUnmatched = 2e-4;
 const kTextRatios = [0.5, 2];
 
 const moduleFile = process.env.WAVEMIX_MODULE || path.join(path.dirname(pageFile), 'cmake/wavemix_module.js');
@@ -142,8 +145,10 @@ describe(`the canvas device in ${kind}`, () => {
         report.push(`${at}: ${c.one.unmatched} of ${c.one.inked} ink pixels unmatched, ${c.other.unmatched} ` +
                     `of cairo's ${c.other.inked}; ${(100 * c.differingShare).toFixed(1)} % differ; text ink ` +
                     `${ratios.map((r) => r.toFixed(2)).join(' to ')} × cairo's`);
-        assert.deepEqual([c.one.unmatched, c.other.unmatched], [0, 0],
-                         `${at}: first unmatched ${JSON.stringify(c.one.first || c.other.first)}`);
+        assert.ok(c.one.unmatched <= c.one.inked * kMostUnmatched &&
+                  c.other.unmatched <= c.other.inked * kMostUnmatched,
+                  `${at}: ${c.one.unmatched} and ${c.other.unmatched} unmatched, the first at ` +
+                  `${JSON.stringify(c.one.first || c.other.first)}`);
         assert.ok(c.one.inked > 0 && c.other.inked > 0, at);
         assert.ok(c.differingShare < kMostDiffering, `${at}: ${c.differingShare}`);
         assert.ok(ratios[0] >= kTextRatios[0] && ratios[1] <= kTextRatios[1], `${at}: text ink ${ratios}`);
@@ -161,7 +166,9 @@ describe(`the canvas device in ${kind}`, () => {
     await page.waitForFunction(() => window.wavemixPage && window.wavemixPage.device === 'canvas',
                                {timeout: 10000});
     assert.equal(await page.evaluate(() => window.wavemixPage.layout.deviceScale), 1.25);
-    await page.click('#D10');
+    // Escape stops it as Abbruch does; WebKit's driver will not click into a
+    // zoomed stage.
+    await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => window.wavemixPage.device), 'cairo');
     const angle = Number(await page.$eval('#Rx2', (e) => e.value));
     assert.ok(angle > 100, `stopped at ${angle}`);
@@ -170,7 +177,9 @@ describe(`the canvas device in ${kind}`, () => {
       const at = core._wavemix_paint_scaled(4, 16, 100, angle, 1, 1.25);
       const bytes = core.HEAPU8.subarray(at, at + core._wavemix_scaled_width() * core._wavemix_scaled_height() * 4);
       let text = '';
-      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
       return {width: core._wavemix_scaled_width(), rgba: btoa(text)};
     }, angle);
     const picture = {width: cairo.width, rgba: Buffer.from(cairo.rgba, 'base64')};
