@@ -104,7 +104,10 @@
 
   // The picture's pixels from the core, as an image of `width` × `height`:
   // the raster picture itself, or the vector device's at a scale between
-  // whole ones. Null where the core refuses the settings.
+  // whole ones. Null where the core refuses the settings. The image is kept
+  // for the next picture of its size, which every animation step is: it
+  // holds until the caller has drawn it.
+  let kept = null;
   function PicturePixels(s, scale = null) {
     const curve = s.curve ? 1 : 0;
     const at = scale === null ? core._wavemix_paint(s.type, s.terms, s.radius, s.angle, curve)
@@ -112,9 +115,9 @@
     if (!at) return null;
     const width = scale === null ? facts.width : core._wavemix_scaled_width();
     const height = scale === null ? facts.height : core._wavemix_scaled_height();
-    const image = new ImageData(width, height);
-    image.data.set(core.HEAPU8.subarray(at, at + image.data.length));
-    return image;
+    if (!kept || kept.width !== width || kept.height !== height) kept = new ImageData(width, height);
+    kept.data.set(core.HEAPU8.subarray(at, at + kept.data.length));
+    return kept;
   }
 
   // While the animation runs at a scale between whole ones, the page's canvas

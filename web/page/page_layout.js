@@ -29,7 +29,7 @@ const PageLayout = (() => {
 
   // A scale of N device pixels to a picture pixel, N whole, shows the raster
   // picture as N × N blocks; any other is painted at that scale. The
-  // tolerance absorbs the rounding of a device pixel ratio like 1.1.
+  // tolerance absorbs the rounding of a product such as 1.5 × 2 / 3.
   function WholeScale(deviceScale) {
     const whole = Math.round(deviceScale);
     return whole >= 1 && Math.abs(deviceScale - whole) < 1e-6 ? whole : null;
